@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fireload/Extended.h"
+
+namespace classification {
+
+// The reduction coefficient of an evaluation index, rounded to a double:
+// 0.2 at or below -70, 1 at or above 4970/89, and between them
+// index * 89 / 14000 + 0.645 in extended precision, in that order.
+//   ReductionCoefficient(0)   -> 0.645 (written "0,65")
+//   ReductionCoefficient(-69) -> 0.20564... ("0,21")
+//   ReductionCoefficient(56)  -> 1
+double ReductionCoefficient(fireload::Extended index);
+
+// The class of the room: kg of standard wood per mq times the coefficient,
+// in extended precision, rounded to a double (EOverflow beyond its range).
+//   RoomClass(27.6, 0.65) -> 17.94
+double RoomClass(double woodLoad, fireload::Extended coefficient);
+
+}  // namespace classification
