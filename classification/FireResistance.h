@@ -15,13 +15,17 @@ extern const std::array<std::string_view, 3> Characteristics;
 // bound: 15 up to 15, 30 up to 30, 45, 60, 90, 120, and 180 above 120.
 //   ResistanceMinutes(15.0) -> 15     ResistanceMinutes(15.01)  -> 30
 //   ResistanceMinutes(120)  -> 120    ResistanceMinutes(120.01) -> 180
+//   ResistanceMinutes(NaN)  -> throws EInvalidOp
 int ResistanceMinutes(double roomClass);
 
 // The designation for a characteristic text and a class, or nothing when the
-// text equals none of the three characteristics exactly.
+// text equals none of the three characteristics exactly (whole text, case
+// and blanks included). The class is banded first, so a NaN class throws
+// EInvalidOp whatever the text.
 //   Designation("Resistenza meccanica", 0)   -> "R 15"
 //   Designation("Resistenza meccanica e Tenuta a gas e fiamme", 1136.36) -> "RE 180"
 //   Designation("resistenza meccanica", 0)   -> nothing
+//   Designation("", 0)                       -> nothing
 std::optional<std::string_view> Designation(std::string_view characteristic, double roomClass);
 
 }  // namespace classification

@@ -9,13 +9,16 @@ namespace classification {
 // 0.2 at or below -70, 1 at or above 4970/89, and between them
 // index * 89 / 14000 + 0.645 in extended precision, in that order.
 //   ReductionCoefficient(0)   -> 0.645 (written "0,65")
-//   ReductionCoefficient(-69) -> 0.20564... ("0,21")
-//   ReductionCoefficient(56)  -> 1
+//   ReductionCoefficient(-69) -> 0.20635714... ("0,21")
+//   ReductionCoefficient(-70) -> 0.2      ReductionCoefficient(56) -> 1
+//   ReductionCoefficient(NaN) -> throws EInvalidOp
 double ReductionCoefficient(fireload::Extended index);
 
 // The class of the room: kg of standard wood per mq times the coefficient,
 // in extended precision, rounded to a double (EOverflow beyond its range).
-//   RoomClass(27.6, 0.65) -> 17.94
+//   RoomClass(27.6, 0.65L) -> 17.94
+//   RoomClass(20.1, 0.45L) -> 9.045, the double just below the half ("9,04");
+//                             a product of doubles lands above it ("9,05")
 double RoomClass(double woodLoad, fireload::Extended coefficient);
 
 }  // namespace classification
