@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "fireload/MaterialFireLoad.h"
+
+#include "fireload/Extended.h"
+#include "fireload/NumberText.h"
+
+namespace fireload {
+
+double MaterialFireLoad(const Material& material, std::string_view quantityText,
+                        std::string_view areaText, NumberSeparators separators) {
+    // The quantity is converted and multiplied before the area is read, so
+    // when both texts are bad only the quantity's error is reported.
+    const Extended quantity = TextToNumber(quantityText, separators);
+    const Extended product = Multiply(quantity, material.heatValue);
+    const Extended area = TextToNumber(areaText, separators);
+    return ToDouble(Divide(product, area));
+}
+
+}  // namespace fireload
