@@ -10,7 +10,9 @@
 // Number texts: every figure of the window lives as the text of a control.
 // These routines read and write those texts; they are pure functions of the
 // text (UTF-8) and of the locale's two separators. Examples use the Italian
-// separators, decimal ',' and thousands '.'.
+// separators, decimal ',' and thousands '.'. A separator may be any code
+// point (U+202F groups French digits) and is compared and written whole; a
+// value that is no Unicode character is read and written as U+FFFD.
 namespace fireload {
 
 // 18.48 MJ per kg of standard wood, the extended value nearest to 18.48.
@@ -25,7 +27,9 @@ inline constexpr Extended StandardWoodFactor = 18.48L;
 //   StrToFloat("")         -> throws EConvertError "'' is not a valid floating point value"
 //   StrToFloat("1.234,56") -> throws EConvertError naming "1.234,56"
 //   StrToFloat("1e99999")  -> throws EConvertError (beyond the extended range)
-// The result is the extended value nearest to the decimal number.
+//   StrToFloat("1e-5000")  -> 0 (underflow is silent)
+// The result is the extended value nearest to the decimal number, whatever
+// the process locale.
 Extended StrToFloat(std::string_view text, NumberSeparators separators);
 
 // The tolerant reading of a typed text: keeps the digits and the first
@@ -37,6 +41,7 @@ Extended StrToFloat(std::string_view text, NumberSeparators separators);
 //   TextToNumber("abc,def")  -> 0
 //   TextToNumber("abc")      -> throws EConvertError with an empty kept text: "'' is not ..."
 //   TextToNumber(400 nines)  -> throws EOverflow (beyond the double range)
+//   TextToNumber(5000 nines) -> throws EConvertError naming the 5000 nines
 double TextToNumber(std::string_view text, NumberSeparators separators);
 
 // The pattern "#,##0.00": the value's decimal expansion to 18 significant
@@ -49,6 +54,9 @@ double TextToNumber(std::string_view text, NumberSeparators separators);
 // From 10^18 up the general form: 15 significant digits (the exact value
 // rounded once, half to even), trailing zeros dropped, E and the power:
 //   NumberToText(1.5e20) -> "1,5E20"       NumberToText(-1e18)  -> "-1E18"
+//   NumberToText(DBL_MAX) -> "1,79769313486232E308"
+// No calculation hands it a NaN or an infinity, which come out as "NAN",
+// "INF" and "-INF".
 std::string NumberToText(double value, NumberSeparators separators);
 
 // The wood equivalent of a fire-load text as displayed:
