@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "fireload/NumberSeparators.h"
+#include "widgets/TApplication.h"
+
+class QApplication;
+class TForm1;
+class TQuendraAboutForm;
+
+// Everything calcolo does before its message loop, in order, shared with
+// calcolo-replay so that both build exactly the same window:
+//   1. the look of the controls (style, palette, the layout's font faces);
+//   2. the application object, titled after the program file;
+//   3. the main window from its layout, which runs FormCreate;
+//   4. the About dialog, hidden;
+//   5. the main window shown, centred, with the focus in ComboBox1.
+class Program {
+public:
+    // Steps 1 and 2; the separators are the locale's, read once here.
+    Program(QApplication& qt, std::string_view programPath);
+    ~Program();
+
+    TApplication& Application() { return application_; }
+    fireload::NumberSeparators Separators() const { return separators_; }
+
+    // Steps 3 and 4. A replay sets its error presenter before this, since
+    // FormCreate may already report an error.
+    void CreateForms();
+    // Step 5.
+    void ShowMainForm();
+
+    TForm1& Form1() { return *form1_; }
+    TQuendraAboutForm& AboutForm() { return *aboutForm_; }
+
+private:
+    TApplication application_;
+    const fireload::NumberSeparators separators_;
+    std::unique_ptr<TQuendraAboutForm> aboutForm_;
+    std::unique_ptr<TForm1> form1_;
+};
+
+// The controls' look on every desktop: the Fusion style with the classic
+// button-face palette the layouts were drawn for, and the layouts' font
+// faces mapped to faces this system has.
+void SetUpLookAndFeel(QApplication& qt);

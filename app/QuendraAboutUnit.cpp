@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: MIT
+#include "app/QuendraAboutUnit.h"
+
+TQuendraAboutForm::TQuendraAboutForm(TApplication& application, QWidget* parent)
+    : TForm(application, parent) {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    resize(460, 298);
+    ApplyLayout({{"Button1Click", [this](QObject* sender) { Button1Click(sender); }}});
+}
+
+void TQuendraAboutForm::Button1Click(QObject*) { Close(); }

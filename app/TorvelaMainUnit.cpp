@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: MIT
+#include "app/TorvelaMainUnit.h"
+
+#include <filesystem>
+
+#include "app/ItemLists.h"
+#include "app/QuendraAboutUnit.h"
+#include "classification/Classification.h"
+#include "fireload/Fireload.h"
+
+using namespace fireload;
+using namespace classification;
+
+TForm1::TForm1(TApplication& application, NumberSeparators separators, TQuendraAboutForm& aboutForm)
+    : TForm(application), separators_(separators), aboutForm_(aboutForm) {
+    setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    ComboBox1->SetItems(RoomUseItems());
+    ComboBox3->SetItems(MaterialItems());
+    CheckListBox1->SetItems(InfluenceFactorItems());
+    ComboBox2->SetItems(CharacteristicItems());
+    ApplyLayout({
+        {"ComboBox1Change", [this](QObject* sender) { ComboBox1Change(sender); }},
+        {"CheckListBox1ClickCheck", [this](QObject* sender) { CheckListBox1ClickCheck(sender); }},
+        {"Edit3Change", [this](QObject* sender) { Edit3Change(sender); }},
+        {"Edit4Change", [this](QObject* sender) { Edit4Change(sender); }},
+        {"ComboBox2Change", [this](QObject* sender) { ComboBox2Change(sender); }},
+        {"Edit5Change", [this](QObject* sender) { Edit5Change(sender); }},
+        {"Button2Click", [this](QObject* sender) { Button2Click(sender); }},
+        {"Button1Click", [this](QObject* sender) { Button1Click(sender); }},
+        {"ComboBox3Change", [this](QObject* sender) { ComboBox3Change(sender); }},
+        {"FormCreate", [this](QObject* sender) { FormCreate(sender); }},
+    });
+    RunCreateEvent();
+}
+
+void TForm1::ComboBox1Change(QObject*) {
+    const std::string use = ComboBox1->Text();
+    if (use.empty()) {
+        Edit1->SetText("");
+        Edit2->SetText("");
+        return;
+    }
+    ComboBox3->SetText("");
+    Edit7->SetText("");
+    Edit8->SetText("");
+    Label11->SetCaption("Quantità:");
+    const RoomUse* entry = FindRoomUse(use);
+    if (!entry || !entry->fireLoad) {
+        // A name without a fire load must not stand beside another use's result.
+        Edit1->SetText("");
+        Edit2->SetText("");
+        return;
+    }
+    Edit1->SetText(NumberToText(*entry->fireLoad, separators_));
+    Edit2->SetText(WoodEquivalentText(Edit1->Text(), separators_));
+}
+
+void TForm1::ComboBox3Change(QObject*) {
+    const std::string name = ComboBox3->Text();
+    if (name.empty()) {
+        Edit1->SetText("");
+        Edit2->SetText("");
+        return;
+    }
+    ComboBox1->SetText("");
+    Edit2->SetText("");
+    Edit1->SetText("");
+    const Material* material = FindMaterial(name);
+    if (!material) return;
+    Label11->SetCaption(material->unitCaption);
+    const std::string quantity = Edit7->Text();
+    const std::string area = Edit8->Text();
+    if (quantity.empty() || area.empty()) return;
+    Edit1->SetText(NumberToText(MaterialFireLoad(*material, quantity, area, separators_), separators_));
+    Edit2->SetText(WoodEquivalentText(Edit1->Text(), separators_));
+}
+
+void TForm1::CheckListBox1ClickCheck(QObject*) {
+    FactorTicks ticked;
+    for (int factor = 0; factor < kFactorCount; ++factor) ticked[factor] = CheckListBox1->Checked(factor);
+    Edit3->SetText(NumberToText(EvaluationIndex(ticked), separators_));
+    // With nothing ticked the chain has just run for a zero index; the empty
+    // index then clears it.
+    if (ticked.none()) Edit3->SetText("");
+}
+
+void TForm1::Edit3Change(QObject*) {
+    const std::string index = Edit3->Text();
+    if (index.empty()) {
+        Edit4->SetText("");
+        return;
+    }
+    Edit4->SetText(NumberToText(ReductionCoefficient(StrToFloat(index, separators_)), separators_));
+}
+
+void TForm1::Edit4Change(QObject*) {
+    const std::string woodLoad = Edit2->Text();
+    const std::string coefficient = Edit4->Text();
+    if (woodLoad.empty() || coefficient.empty()) {
+        Edit5->SetText("");
+        return;
+    }
+    const double load = TextToNumber(woodLoad, separators_);
+    Edit5->SetText(NumberToText(RoomClass(load, StrToFloat(coefficient, separators_)), separators_));
+}
+
+void TForm1::ComboBox2Change(QObject*) { WriteDesignation(); }
+
+void TForm1::Edit5Change(QObject*) { WriteDesignation(); }
+
+void TForm1::WriteDesignation() {
+    const std::string characteristic = ComboBox2->Text();
+    const std::string roomClass = Edit5->Text();
+    if (characteristic.empty() || roomClass.empty()) {
+        Edit6->SetText("");
+        return;
+    }
+    const double value = TextToNumber(roomClass, separators_);
+    // A characteristic that is none of the three clears the designation, so
+    // that no designation stays beside a class it does not belong to.
+    Edit6->SetText(Designation(characteristic, value).value_or(""));
+}
+
+void TForm1::Button2Click(QObject*) { Close(); }
+
+void TForm1::Button1Click(QObject*) { aboutForm_.ShowModal(); }
+
+void TForm1::FormCreate(QObject*) {
+    std::error_code error;
+    const std::filesystem::path clip("Fuoco.avi");
+    const bool clipExists =
+        std::filesystem::exists(clip, error) && !std::filesystem::is_directory(clip, error);
+    if (clipExists) {
+        Animate1->setFileName("Fuoco.avi");
+        Animate1->SetActive(true);
+        Animate1->show();
+        Image1->hide();
+    } else {
+        Animate1->hide();
+        Image1->show();
+    }
+}

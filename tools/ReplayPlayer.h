@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QObject>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tools/ReplayScript.h"
+
+class Program;
+class QWidget;
+
+namespace replay {
+
+// Plays a script on the real windows through Qt's event handling: key
+// presses and mouse clicks synthesised as a person's input would arrive, one
+// action per turn of the event loop, and prints what the window shows.
+//
+// The About dialog runs its own modal loop inside Button1Click, so the
+// actions that follow its opening are played from inside that loop; the
+// action that closed it lets Button1Click finish before the next one runs.
+class Player : public QObject {
+public:
+    Player(Program& program, std::vector<Action> actions, std::ostream& out, std::ostream& err);
+
+    // Plays the whole script; returns the exit status: 0 when every expect
+    // held, 1 when one did not, 2 on a script error.
+    int Run();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ScheduleStep();
+    void Step();
+    void Execute(const Action& action);
+    void ExecuteAbout(const Action& action);
+    void Finish(int status);
+    void Print(const std::string& line);
+
+    void AwaitActive(QWidget* window, int line);
+    void Focus(QWidget* control);
+    void PressKey(const KeyChord& chord);
+    void TypeText(const std::string& text);
+    void Pick(const Action& action);
+    void ClickFactor(const Action& action);
+    void Dump();
+    void Expect(const Action& action);
+    void ExpectTicked(const Action& action);
+    QWidget* MainControl(const std::string& name) const;
+    std::string TextOf(const std::string& name) const;
+    std::string Ticked() const;
+
+    Program& program_;
+    std::vector<Action> actions_;
+    std::size_t next_ = 0;
+    std::ostream& out_;
+    std::ostream& err_;
+    bool tracing_ = false;
+    bool aboutOpen_ = false;
+    bool closed_ = false;
+    bool finished_ = false;
+    bool mismatched_ = false;
+    int status_ = 0;
+};
+
+// A script error met while playing: the script stops there.
+struct ScriptFailure {
+    int line;
+    std::string message;
+};
+
+}  // namespace replay

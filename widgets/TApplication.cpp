@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/TApplication.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace {
+
+void ShowErrorBox(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
+                    QString::fromStdString(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+}  // namespace
+
+TApplication::TApplication(std::string title)
+    : title_(std::move(title)),
+      presenter_([this](const std::string& text) { ShowErrorBox(title_, text); }) {}
+
+void TApplication::HandleException(const std::exception& error) const {
+    presenter_(ErrorBoxText(error.what()));
+}
+
+std::string ApplicationTitle(std::string_view programPath) {
+    const auto slash = programPath.find_last_of("/\\");
+    std::string_view name =
+        slash == std::string_view::npos ? programPath : programPath.substr(slash + 1);
+    name = name.substr(0, name.find('.'));
+    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    title = title.left(1).toUpper() + title.mid(1).toLower();
+    return title.toStdString();
+}
+
+std::string ErrorBoxText(std::string_view message) {
+    std::string text(message);
+    // Byte order equals code-point order in UTF-8, so a final accented
+    // letter also sorts after the full stop, as it should.
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}

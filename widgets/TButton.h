@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QPushButton>
+#include <string_view>
+
+#include "widgets/TNotifyEvent.h"
+
+// A push button. It raises OnClick on a mouse click, on the space bar or
+// Enter while it has the focus, and on Alt with the underlined letter of its
+// caption; that last one presses it without moving the focus.
+class TButton : public QPushButton, public TComponent {
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    TNotifyEvent OnClick;
+    TNotifyEvent* EventSlot(std::string_view eventName) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+};

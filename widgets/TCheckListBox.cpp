@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/TCheckListBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws a row as the list shows it: a flat check box (one grey line round a
+// white square, a black tick when checked) in the check box cell, then the
+// text, highlighted when selected.
+class FlatCheckDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        painter->save();
+        const QRect row = option.rect;
+        const QRect box(row.left() + 1, row.top() + (row.height() - 13) / 2, 13, 13);
+        painter->fillRect(box, Qt::white);
+        painter->setPen(QColor(128, 128, 128));
+        painter->drawRect(box.adjusted(0, 0, -1, -1));
+        if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
+            painter->setPen(Qt::black);
+            // The classic 7 x 7 tick, three pixels thick.
+            for (int dy = 0; dy < 3; ++dy) {
+                const QPoint origin(box.left() + 3, box.top() + 5 + dy);
+                painter->drawLine(origin, origin + QPoint(2, 2));
+                painter->drawLine(origin + QPoint(2, 2), origin + QPoint(6, -2));
+            }
+        }
+        const QRect text = row.adjusted(TCheckListBox::kCheckCellWidth + 1, 0, 0, 0);
+        const bool selected = option.state & QStyle::State_Selected;
+        if (selected) painter->fillRect(text, option.palette.highlight());
+        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setFont(option.font);
+        painter->drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          index.data(Qt::DisplayRole).toString());
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), TCheckListBox::kRowHeight};
+    }
+};
+
+}  // namespace
+
+TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent) {
+    setItemDelegate(new FlatCheckDelegate(this));
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+}
+
+void TCheckListBox::SetItems(const std::vector<std::string_view>& items) {
+    clear();
+    for (std::string_view text : items) {
+        auto* item = new QListWidgetItem(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
+        // Not user-checkable: the toggles are this list's own, by the rules above.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setData(Qt::CheckStateRole, Qt::Unchecked);
+    }
+    setCurrentRow(-1, QItemSelectionModel::Clear);
+}
+
+bool TCheckListBox::Checked(int row) const {
+    const QListWidgetItem* entry = item(row);
+    return entry && entry->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void TCheckListBox::SetChecked(int row, bool checked) {
+    if (QListWidgetItem* entry = item(row))
+        entry->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
+}
+
+int TCheckListBox::ItemIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+QRect TCheckListBox::CheckCellRect(int row) const {
+    const QRect rect = visualItemRect(item(row));
+    return {rect.left(), rect.top(), kCheckCellWidth, rect.height()};
+}
+
+TNotifyEvent* TCheckListBox::EventSlot(std::string_view eventName) {
+    return eventName == "OnClickCheck" ? &OnClickCheck : nullptr;
+}
+
+void TCheckListBox::Toggle(int row) {
+    SetChecked(row, !Checked(row));
+    if (OnClickCheck) OnClickCheck(this);
+}
+
+void TCheckListBox::PressAt(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    setFocus(Qt::MouseFocusReason);
+    const QPoint at = event->position().toPoint();
+    const QModelIndex index = indexAt(at);
+    if (!index.isValid()) return;
+    setCurrentRow(index.row(), QItemSelectionModel::ClearAndSelect);
+    if (at.x() - visualRect(index).left() < kCheckCellWidth) Toggle(index.row());
+}
+
+void TCheckListBox::mousePressEvent(QMouseEvent* event) { PressAt(event); }
+
+// The second press of a double click arrives as a double click: it toggles
+// again, as every press inside a check box does.
+void TCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { PressAt(event); }
+
+// Dragging with the button down does not move the selection.
+void TCheckListBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void TCheckListBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        const int selected = ItemIndex();
+        if (selected >= 0) Toggle(selected);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QListWidget>
+#include <string_view>
+#include <vector>
+
+#include "widgets/TNotifyEvent.h"
+
+// A list of items, each with a flat two-state check box at the start of its
+// row. It raises OnClickCheck once after each toggle by the user, and at no
+// other time. A toggle is a press of the left mouse button inside the check
+// box cell (each press counts: a double click toggles twice), or the space
+// bar, which toggles the selected item (nothing while none is selected). A
+// press elsewhere on a row, and the arrow keys, only move the selection.
+class TCheckListBox : public QListWidget, public TComponent {
+public:
+    // The check box cell: the system's 13-pixel check box plus 2 pixels.
+    static constexpr int kCheckCellWidth = 15;
+    static constexpr int kRowHeight = 15;
+
+    explicit TCheckListBox(QWidget* parent = nullptr);
+
+    void SetItems(const std::vector<std::string_view>& items);
+    bool Checked(int item) const;
+    // A program's change of a mark raises nothing.
+    void SetChecked(int item, bool checked);
+    // The selected item, or -1.
+    int ItemIndex() const;
+    // The rectangle of an item's check box cell, in viewport coordinates.
+    QRect CheckCellRect(int item) const;
+
+    TNotifyEvent OnClickCheck;
+    TNotifyEvent* EventSlot(std::string_view eventName) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PressAt(QMouseEvent* event);
+    void Toggle(int item);
+};

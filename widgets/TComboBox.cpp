@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/TComboBox.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+#include "widgets/TextCompare.h"
+
+class TComboBox::Editor : public QLineEdit {
+public:
+    explicit Editor(TComboBox* box) : QLineEdit(box), box_(box) {}
+
+    // The edit box's own handling of a key, bypassing the combo box's rules.
+    void EditAsUsual(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!box_->HandleEditorKey(event)) QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TComboBox* box_;
+};
+
+namespace {
+
+// A key that types a character: printable text, not a command chord.
+bool TypesCharacter(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;
+    const auto modifiers = event->modifiers();
+    const bool altGr = (modifiers & Qt::ControlModifier) && (modifiers & Qt::AltModifier);
+    return altGr || !(modifiers & (Qt::ControlModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
+TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), editor_(new Editor(this)) {
+    setEditable(true);
+    setLineEdit(editor_);
+    // Qt's own inline completer, its insertion of typed texts as new items,
+    // and its matching of the text to an item when editing ends or on Enter
+    // would all change the text or the selection behind the rules above.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    disconnect(editor_, &QLineEdit::returnPressed, this, nullptr);
+    disconnect(editor_, &QLineEdit::editingFinished, this, nullptr);
+
+    connect(editor_, &QLineEdit::textChanged, this, [this] {
+        if (!ownEdit_) selectedItem_ = -1;
+    });
+    connect(editor_, &QLineEdit::textEdited, this, [this] {
+        if (!ownEdit_) Raise();
+    });
+    connect(this, &QComboBox::activated, this, [this](int item) { Pick(item); });
+}
+
+std::string TComboBox::Text() const { return editor_->text().toStdString(); }
+
+void TComboBox::SetText(std::string_view newText) {
+    if (SameText(editor_->text(), newText)) return;
+    editor_->setText(QString::fromUtf8(newText.data(), static_cast<qsizetype>(newText.size())));
+}
+
+void TComboBox::SetItems(const std::vector<std::string_view>& items) {
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(items.size()));
+    for (std::string_view item : items)
+        list.append(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    const QString text = editor_->text();
+    QScopedValueRollback guard(ownEdit_, true);
+    clear();
+    addItems(list);
+    // Adding to an empty list makes its first item current and writes it into
+    // the box; the box keeps the text it had and no item is selected.
+    setCurrentIndex(-1);
+    editor_->setText(text);
+    selectedItem_ = -1;
+}
+
+TNotifyEvent* TComboBox::EventSlot(std::string_view eventName) {
+    return eventName == "OnChange" ? &OnChange : nullptr;
+}
+
+void TComboBox::Raise() {
+    if (OnChange) OnChange(this);
+}
+
+bool TComboBox::HandleEditorKey(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Backspace) {
+        Backspace(event);
+        return true;
+    }
+    if (!TypesCharacter(event)) return false;
+    const QString text = editor_->text();
+    const QString before = editor_->hasSelectedText() ? text.left(editor_->selectionStart()) : text;
+    const QString typed = before + event->text();
+    for (int item = 0; item < count(); ++item) {
+        if (itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
+            const bool alreadySelected = selectedItem_ == item;
+            {
+                QScopedValueRollback guard(ownEdit_, true);
+                const QString completed = typed + itemText(item).mid(typed.size());
+                editor_->setText(completed);
+                editor_->setSelection(typed.size(), completed.size() - typed.size());
+            }
+            selectedItem_ = item;
+            if (!alreadySelected) Raise();
+            return true;
+        }
+    }
+    return false;  // entered as in an edit box; textEdited raises the event
+}
+
+void TComboBox::Backspace(QKeyEvent* event) {
+    {
+        QScopedValueRollback guard(ownEdit_, true);
+        editor_->EditAsUsual(event);
+    }
+    selectedItem_ = -1;
+    Raise();
+}
+
+void TComboBox::Pick(int item) {
+    if (item < 0 || item >= count()) return;
+    {
+        QScopedValueRollback guard(ownEdit_, true);
+        editor_->setText(itemText(item));
+        editor_->selectAll();
+    }
+    selectedItem_ = item;
+    Raise();
+}
+
+void TComboBox::Step(int direction) {
+    const int next = selectedItem_ < 0 ? 0 : selectedItem_ + direction;
+    if (next < 0 || next >= count() || next == selectedItem_) return;
+    Pick(next);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers();
+    switch (event->key()) {
+        case Qt::Key_Up:
+            if (modifiers & Qt::AltModifier) break;
+            Step(-1);
+            return;
+        case Qt::Key_Down:
+            if (modifiers & Qt::AltModifier) break;  // Alt+Down drops the list
+            Step(+1);
+            return;
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return;
+        case Qt::Key_Enter:
+        case Qt::Key_Return:
+        case Qt::Key_Escape:
+            event->ignore();
+            return;
+        default:
+            break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent* event) {
+    // The wheel does not pick items of a closed list.
+    event->ignore();
+}
+
+void TComboBox::showPopup() {
+    QComboBox::showPopup();
+    // The dropped list highlights the selected item, or none.
+    view()->setCurrentIndex(selectedItem_ >= 0 ? model()->index(selectedItem_, 0) : QModelIndex());
+}

@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: MIT
+#include "widgets/TForm.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QColor>
+#include <QFont>
+#include <QPalette>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <stdexcept>
+
+#include "widgets/TApplication.h"
+
+namespace {
+
+// The events a layout may wire, as properties of the same names.
+constexpr const char* kEventNames[] = {"OnChange", "OnClick", "OnClickCheck"};
+
+}  // namespace
+
+TForm::TForm(TApplication& application, QWidget* parent)
+    : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), application_(application) {}
+
+void TForm::ApplyLayout(const HandlerTable& handlers) {
+    ApplyPixelFonts();
+    ApplyColors();
+    for (QObject* child : findChildren<QObject*>()) {
+        auto* component = dynamic_cast<TComponent*>(child);
+        if (!component) continue;
+        for (const char* event : kEventNames) {
+            const QVariant name = child->property(event);
+            if (!name.isValid()) continue;
+            TNotifyEvent* slot = component->EventSlot(event);
+            if (!slot) {
+                throw std::logic_error("layout wires " + std::string(event) + " of " +
+                                       child->objectName().toStdString() +
+                                       ", which has no such event");
+            }
+            *slot = Bind(handlers, name.toString());
+        }
+    }
+    const QVariant create = property("OnCreate");
+    if (create.isValid()) onCreate_ = Bind(handlers, create.toString());
+}
+
+void TForm::RunCreateEvent() {
+    if (onCreate_) onCreate_(this);
+}
+
+TNotifyEvent TForm::Bind(const HandlerTable& handlers, const QString& name) {
+    const std::string key = name.toStdString();
+    const auto found = handlers.find(key);
+    if (found == handlers.end()) throw std::logic_error("layout names unknown handler " + key);
+    return [this, key, handler = found->second](QObject* sender) {
+        RunHandler(key, handler, sender);
+    };
+}
+
+void TForm::RunHandler(const std::string& name, const Handler& handler, QObject* sender) {
+    if (observer_) observer_(name, true);
+    try {
+        handler(sender);
+    } catch (const std::exception& error) {
+        if (observer_) observer_(name, false);
+        application_.HandleException(error);
+        return;
+    }
+    if (observer_) observer_(name, false);
+}
+
+// Layout fonts are given in points, as the layout editor stores them; a
+// window lays its text out in whole pixels, rounded from the points at the
+// screen's pixels per inch (8 points at 96 give 11 pixels). This is also how
+// the text follows another screen setting.
+void TForm::ApplyPixelFonts() {
+    const double dotsPerInch = logicalDpiY();
+    auto toPixels = [dotsPerInch](QWidget* widget) {
+        QFont font = widget->font();
+        if (font.pointSizeF() <= 0) return;
+        font.setPixelSize(qRound(font.pointSizeF() * dotsPerInch / 72.0));
+        widget->setFont(font);
+    };
+    toPixels(this);
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (child->testAttribute(Qt::WA_SetFont)) toPixels(child);
+    }
+}
+
+void TForm::CenterOnScreen() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+// "Color" is the background of an edit or combo box; "FontColor" the colour
+// of a control's text (for a group box, of its caption).
+void TForm::ApplyColors() {
+    for (QWidget* child : findChildren<QWidget*>()) {
+        const QVariant color = child->property("Color");
+        const QVariant fontColor = child->property("FontColor");
+        if (!color.isValid() && !fontColor.isValid()) continue;
+        QPalette palette = child->palette();
+        if (color.isValid()) palette.setColor(QPalette::Base, color.value<QColor>());
+        if (fontColor.isValid()) {
+            // Disabled text keeps the style's grey.
+            for (auto group : {QPalette::Active, QPalette::Inactive}) {
+                for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                    palette.setColor(group, role, fontColor.value<QColor>());
+            }
+        }
+        child->setPalette(palette);
+    }
+}
+
+void TForm::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    CenterOnScreen();
+    show();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+}
+
+void TForm::Close() { close(); }
+
+void TForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (modalLoop_) modalLoop_->quit();
+}

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "widgets/TNotifyEvent.h"
+
+class TApplication;
+class QEventLoop;
+
+// A window built from a layout. The layout names, for each control, the
+// handler of each event as a property of the control ("OnChange" =
+// "ComboBox3Change"); WireEvents resolves those names against the handlers
+// the window class offers, so the wiring is data like the rest of the layout.
+//
+// Every handler runs through RunHandler: an error it raises ends it and goes
+// to the application's error box there, at the control that raised the event.
+// So an error in a handler that runs inside another handler's write is shown
+// when it leaves the nested handler, and the outer write returns normally.
+class TForm : public QWidget {
+public:
+    using Handler = std::function<void(QObject* sender)>;
+    using HandlerTable = std::map<std::string, Handler, std::less<>>;
+    // Told when a handler starts (entering) and when it ends, also by an error.
+    using HandlerObserver = std::function<void(std::string_view handler, bool entering)>;
+
+    explicit TForm(TApplication& application, QWidget* parent = nullptr);
+
+    TApplication& Application() const { return application_; }
+    void SetHandlerObserver(HandlerObserver observer) { observer_ = std::move(observer); }
+
+    // Moves the window to the middle of the screen's available area.
+    void CenterOnScreen();
+    // Shows the window modally, centred, and returns when it has been closed.
+    void ShowModal();
+    // Closes the window: hides it, and ends a modal showing.
+    void Close();
+
+protected:
+    // After the layout's setup: pixel fonts, then events wired by name.
+    // Throws std::logic_error for a handler name the table lacks.
+    void ApplyLayout(const HandlerTable& handlers);
+    // Runs the layout's "OnCreate" handler, if any, the way every handler runs.
+    void RunCreateEvent();
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyPixelFonts();
+    void ApplyColors();
+    void RunHandler(const std::string& name, const Handler& handler, QObject* sender);
+    TNotifyEvent Bind(const HandlerTable& handlers, const QString& name);
+
+    TApplication& application_;
+    HandlerObserver observer_;
+    TNotifyEvent onCreate_;
+    QEventLoop* modalLoop_ = nullptr;
+};
