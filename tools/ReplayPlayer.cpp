@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -122,9 +123,11 @@ void Player::Finish(int status) {
 // the offscreen platform, does not give it back; so activate the window the
 // way that click would, before each action.
 void Player::AwaitActive(QWidget* window, int line) {
-    if (window->isActiveWindow()) return;
-    QApplication::setActiveWindow(window);
+    if (!window->isActiveWindow()) QApplication::setActiveWindow(window);
     if (!window->isActiveWindow()) throw ScriptFailure{line, "the window cannot be activated"};
+    // The control that had the focus gets it back, caret and selection kept.
+    if (!QApplication::focusWidget() && window->focusWidget())
+        window->focusWidget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Player::Execute(const Action& action) {
@@ -228,18 +231,20 @@ void Player::Focus(QWidget* control) {
     }
 }
 
-void Player::PressKey(const KeyChord& chord) {
-    const QtKeyPress press = ToQtKeyPress(chord);
-    QTest::sendKeyEvent(QTest::Press, KeyTarget(), press.key, press.text, press.modifiers);
-    if (finished_) return;
-    QTest::sendKeyEvent(QTest::Release, KeyTarget(), press.key, press.text, press.modifiers);
+// The release goes where the press went, unless the press closed its window
+// (Alt+E) or the script ended inside a dialog the press opened.
+void Player::Press(const QtKeyPress& press) {
+    QPointer<QWidget> target = KeyTarget();
+    if (!target) return;
+    QTest::sendKeyEvent(QTest::Press, target, press.key, press.text, press.modifiers);
+    if (finished_ || !target || !target->isVisible()) return;
+    QTest::sendKeyEvent(QTest::Release, target, press.key, press.text, press.modifiers);
 }
 
+void Player::PressKey(const KeyChord& chord) { Press(ToQtKeyPress(chord)); }
+
 void Player::TypeText(const std::string& text) {
-    for (const QtKeyPress& press : KeyPressesTyping(FromUtf8(text))) {
-        QTest::sendKeyEvent(QTest::Press, KeyTarget(), press.key, press.text, press.modifiers);
-        QTest::sendKeyEvent(QTest::Release, KeyTarget(), press.key, press.text, press.modifiers);
-    }
+    for (const QtKeyPress& press : KeyPressesTyping(FromUtf8(text))) Press(press);
 }
 
 void Player::Pick(const Action& action) {

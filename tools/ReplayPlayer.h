@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/ReplayKeys.h"
 #include "tools/ReplayScript.h"
 
 class Program;
@@ -41,6 +42,7 @@ private:
 
     void AwaitActive(QWidget* window, int line);
     void Focus(QWidget* control);
+    void Press(const QtKeyPress& press);
     void PressKey(const KeyChord& chord);
     void TypeText(const std::string& text);
     void Pick(const Action& action);

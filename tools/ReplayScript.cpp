@@ -156,10 +156,11 @@ public:
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (!IsUtf8(line)) return ScriptError{number, "the line is not UTF-8"};
+            const auto first = line.find_first_not_of(" \t");
+            if (first == std::string_view::npos || line[first] == '#') continue;
             std::string error;
             std::vector<Word> words;
             if (!LineReader(line).Split(words, error)) return ScriptError{number, error};
-            if (words.empty() || (!words[0].quoted && words[0].text.starts_with('#'))) continue;
             Action action;
             action.line = number;
             if (!ParseAction(words, action, error)) return ScriptError{number, error};

@@ -131,6 +131,14 @@ void TComboBox::Pick(int item) {
         editor_->selectAll();
     }
     selectedItem_ = item;
+    // Closing the dropped list leaves a queued update of the edit part behind
+    // that clears the selection; select the picked text again after it.
+    QMetaObject::invokeMethod(
+        editor_,
+        [this, item] {
+            if (selectedItem_ == item && editor_->text() == itemText(item)) editor_->selectAll();
+        },
+        Qt::QueuedConnection);
     Raise();
 }
 
