@@ -48,7 +48,8 @@ Player::Player(Program& program, std::vector<Action> actions, std::ostream& out,
     program_.AboutForm().installEventFilter(this);
 }
 
-int Player::Run() {
+int Player::Run(std::function<void()> atEnd) {
+    atEnd_ = std::move(atEnd);
     ScheduleStep();
     QApplication::exec();
     out_.flush();
@@ -112,6 +113,7 @@ void Player::Step() {
 }
 
 void Player::Finish(int status) {
+    if (atEnd_ && status != 2) atEnd_();
     out_.flush();
     status_ = status;
     finished_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,8 +27,9 @@ public:
     Player(Program& program, std::vector<Action> actions, std::ostream& out, std::ostream& err);
 
     // Plays the whole script; returns the exit status: 0 when every expect
-    // held, 1 when one did not, 2 on a script error.
-    int Run();
+    // held, 1 when one did not, 2 on a script error. atEnd runs once the
+    // script has ended, while the windows still show its result.
+    int Run(std::function<void()> atEnd = {});
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,6 +67,7 @@ private:
     bool finished_ = false;
     bool mismatched_ = false;
     int status_ = 0;
+    std::function<void()> atEnd_;
 };
 
 // A script error met while playing: the script stops there.

@@ -1,35 +1,58 @@
 // SPDX-License-Identifier: MIT
-// calcolo-screenshot: renders the window as calcolo shows it at start, or
-// the About dialog, into a PNG file. Used to make the pictures of the docs.
+// calcolo-screenshot: renders the main window, or the About dialog, into a
+// PNG file, after playing a replay script on it when one is given. Used to
+// make the pictures of the documentation from the real program.
 //
-//   calcolo-screenshot OUT.png [main|about]
+//   calcolo-screenshot OUT.png [SCRIPT]
+//
+// A script that ends with the About dialog open gives a picture of the dialog.
 #include <QApplication>
 #include <QPixmap>
-#include <cstdio>
-#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
 
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "tools/ReplayPlayer.h"
+#include "tools/ReplayScript.h"
 
 int main(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [main|about]\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: calcolo-screenshot OUT.png [SCRIPT]\n";
         return 2;
     }
+    std::string script;
+    if (argc == 3) {
+        std::ifstream file(argv[2], std::ios::binary);
+        script.assign(std::istreambuf_iterator<char>(file), {});
+    }
+    replay::ParseResult parsed = replay::ParseScript(script);
+    if (const auto* error = std::get_if<replay::ScriptError>(&parsed)) {
+        std::cerr << "line " << error->line << ": " << error->message << std::endl;
+        return 2;
+    }
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qt(argc, argv);
+    qt.setQuitOnLastWindowClosed(false);
     Program program(qt, "calcolo");
     program.CreateForms();
     program.ShowMainForm();
-    QWidget* window = &program.Form1();
-    if (argc > 2 && std::strcmp(argv[2], "about") == 0) {
-        window = &program.AboutForm();
-        window->show();
-    }
-    QApplication::processEvents();
-    if (!window->grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    std::ostringstream ignored;
+    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)), ignored,
+                          std::cerr);
+    bool saved = false;
+    const int status = player.Run([&] {
+        QWidget* window = program.AboutForm().isVisible() ? static_cast<QWidget*>(&program.AboutForm())
+                                                          : &program.Form1();
+        QApplication::processEvents();
+        saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
+    });
+    if (status == 2) return 2;
+    if (!saved) {
+        std::cerr << "calcolo-screenshot: cannot write " << argv[1] << std::endl;
         return 1;
     }
     return 0;

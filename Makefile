@@ -1,0 +1,62 @@
+# SPDX-License-Identifier: MIT
+# make run    build calcolo and start it
+# make test   build everything and pass every test (no display needed)
+# Both install the Debian packages they miss (as root; otherwise they print
+# the apt-get command to run), configure, and build in Release on all cores.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+# What building, testing and the window's look need: the compiler and CMake,
+# Qt 6 Widgets (with QtTest, which calcolo-replay drives the window with),
+# GoogleTest, and the two font faces the layouts map their faces to.
+PACKAGES := cmake g++ make qt6-base-dev libgtest-dev fonts-freefont-ttf fonts-liberation
+
+.PHONY: all run test build configure deps screenshot pictures clean
+
+all: build
+
+# Installs the missing ones among $(1).
+define install_packages
+	@missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed$$' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing $$missing"; \
+			DEBIAN_FRONTEND=noninteractive apt-get update -q && \
+			DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $$missing; \
+		else \
+			echo "Missing Debian packages; run:"; \
+			echo "  sudo apt-get install $$missing"; \
+			exit 1; \
+		fi; \
+	fi
+endef
+
+deps:
+	$(call install_packages,$(PACKAGES))
+
+configure: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+build: configure
+	cmake --build $(BUILD) -j$(JOBS)
+
+run: build
+	$(BUILD)/app/calcolo
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The window as calcolo shows it at start, for the README.
+screenshot: build
+	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot docs/calcolo.png docs/screenshot.replay
+
+# Draws the still picture, the About picture and the icons again.
+pictures: deps
+	cmake -S resources/painters -B $(BUILD)-painters -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-painters -j$(JOBS)
+	$(BUILD)-painters/paint-all resources
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-painters
