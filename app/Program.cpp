@@ -42,9 +42,12 @@ Program::Program(QApplication& qt, std::string_view programPath)
 Program::~Program() = default;
 
 void Program::CreateForms() {
-    aboutForm_ = std::make_unique<TQuendraAboutForm>(application_);
-    form1_ = std::make_unique<TForm1>(application_, separators_, *aboutForm_);
+    form1_ = std::make_unique<TForm1>(application_, separators_);
+    form1_->QuendraAboutForm = new TQuendraAboutForm(application_, form1_.get());
+    form1_->QuendraAboutForm->hide();
 }
+
+TQuendraAboutForm& Program::AboutForm() { return *form1_->QuendraAboutForm; }
 
 void Program::ShowMainForm() {
     form1_->CenterOnScreen();

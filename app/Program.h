@@ -34,12 +34,13 @@ public:
     void ShowMainForm();
 
     TForm1& Form1() { return *form1_; }
-    TQuendraAboutForm& AboutForm() { return *aboutForm_; }
+    TQuendraAboutForm& AboutForm();
 
 private:
     TApplication application_;
     const fireload::NumberSeparators separators_;
-    std::unique_ptr<TQuendraAboutForm> aboutForm_;
+    // The About dialog is a window of its own owned by the main window, which
+    // releases it.
     std::unique_ptr<TForm1> form1_;
 };
 

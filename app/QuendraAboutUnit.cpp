@@ -3,8 +3,9 @@
 
 TQuendraAboutForm::TQuendraAboutForm(TApplication& application, QWidget* parent)
     : TForm(application, parent) {
+    setupUi(this);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    resize(460, 298);
+    setFixedSize(size());
     ApplyLayout({{"Button1Click", [this](QObject* sender) { Button1Click(sender); }}});
 }
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ui_QuendraAboutUnit.h"
 #include "widgets/TForm.h"
 
 // The About dialog: a borderless window presenting the program. A click on
-// its picture or panels, or "&Chiudi", closes it.
-class TQuendraAboutForm : public TForm {
+// its picture or on either panel, or "&Chiudi", closes it; a click on a text
+// does not, and neither does Escape.
+class TQuendraAboutForm : public TForm, public Ui::TQuendraAboutForm {
 public:
     explicit TQuendraAboutForm(TApplication& application, QWidget* parent = nullptr);
 

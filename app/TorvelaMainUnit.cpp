@@ -11,8 +11,8 @@
 using namespace fireload;
 using namespace classification;
 
-TForm1::TForm1(TApplication& application, NumberSeparators separators, TQuendraAboutForm& aboutForm)
-    : TForm(application), separators_(separators), aboutForm_(aboutForm) {
+TForm1::TForm1(TApplication& application, NumberSeparators separators)
+    : TForm(application), separators_(separators) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -125,7 +125,7 @@ void TForm1::WriteDesignation() {
 
 void TForm1::Button2Click(QObject*) { Close(); }
 
-void TForm1::Button1Click(QObject*) { aboutForm_.ShowModal(); }
+void TForm1::Button1Click(QObject*) { QuendraAboutForm->ShowModal(); }
 
 void TForm1::FormCreate(QObject*) {
     std::error_code error;

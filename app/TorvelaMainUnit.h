@@ -14,8 +14,10 @@ class TQuendraAboutForm;
 class TForm1 : public TForm, public Ui::TForm1 {
 public:
     // Creates the window from its layout and runs FormCreate.
-    TForm1(TApplication& application, fireload::NumberSeparators separators,
-           TQuendraAboutForm& aboutForm);
+    TForm1(TApplication& application, fireload::NumberSeparators separators);
+
+    // The About dialog that "&About" shows; created right after this window.
+    TQuendraAboutForm* QuendraAboutForm = nullptr;
 
     void ComboBox1Change(QObject* Sender);
     void CheckListBox1ClickCheck(QObject* Sender);
@@ -32,5 +34,4 @@ private:
     void WriteDesignation();
 
     const fireload::NumberSeparators separators_;
-    TQuendraAboutForm& aboutForm_;
 };

@@ -1,28 +1,55 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QImage>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <vector>
 
-// The animation control: plays frames of an AVI clip over and over. It
-// never takes the focus and raises no event.
+namespace avi {
+class AviClip;
+}
+
+// The animation control: plays frames StartFrame to StopFrame (counted from
+// 1) of an AVI clip over and over, centred in the control, with the clip's
+// background colour (its first frame's top-left pixel) drawn in the window's
+// colour. On opening a clip it takes the clip's frame size, its top-left
+// corner staying where it is. A Qt timer on the GUI thread drives it; no
+// handler of the program runs for it. It never takes the focus.
 class TAnimate : public QWidget {
 public:
     explicit TAnimate(QWidget* parent = nullptr);
+    ~TAnimate() override;
 
     void setFileName(const QString& fileName) { fileName_ = fileName; }
     const QString& FileName() const { return fileName_; }
-    // Frames count from 1.
     void setStartFrame(int frame) { startFrame_ = frame; }
     void setStopFrame(int frame) { stopFrame_ = frame; }
-    bool Active() const { return active_; }
-    // Opens the clip and starts playing it; throws when the clip cannot be
-    // opened ("Cannot open AVI").
+
+    bool Active() const { return timer_.isActive(); }
+    // Opening reads the file named by FileName, relative to the current
+    // folder; a file that is no playable clip throws, with the message
+    // "Cannot open AVI", and leaves the control without a clip.
     void SetActive(bool active);
 
+    // The frame now shown, counted from 1; 0 before the first.
+    int CurrentFrame() const { return shownFrame_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    void Open();
+    void ShowNextFrame();
+
     QString fileName_;
     int startFrame_ = 1;
-    int stopFrame_ = 0;
-    bool active_ = false;
+    int stopFrame_ = 0;  // 0: the clip's last frame
+    std::unique_ptr<avi::AviClip> clip_;
+    std::vector<std::uint32_t> canvas_;
+    QImage shown_;
+    int shownFrame_ = 0;
+    QTimer timer_;
 };

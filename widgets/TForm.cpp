@@ -104,7 +104,10 @@ void TForm::ApplyColors() {
         const QVariant fontColor = child->property("FontColor");
         if (!color.isValid() && !fontColor.isValid()) continue;
         QPalette palette = child->palette();
-        if (color.isValid()) palette.setColor(QPalette::Base, color.value<QColor>());
+        if (color.isValid()) {
+            palette.setColor(QPalette::Base, color.value<QColor>());
+            palette.setColor(QPalette::Window, color.value<QColor>());
+        }
         if (fontColor.isValid()) {
             // Disabled text keeps the style's grey.
             for (auto group : {QPalette::Active, QPalette::Inactive}) {
@@ -121,10 +124,21 @@ void TForm::ShowModal() {
     CenterOnScreen();
     show();
     activateWindow();
+    FocusFirstControl();
     QEventLoop loop;
     modalLoop_ = &loop;
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
+}
+
+// Each showing starts with the focus on the first control in tab order.
+void TForm::FocusFirstControl() {
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void TForm::Close() { close(); }

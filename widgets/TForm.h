@@ -52,6 +52,7 @@ protected:
 private:
     void ApplyPixelFonts();
     void ApplyColors();
+    void FocusFirstControl();
     void RunHandler(const std::string& name, const Handler& handler, QObject* sender);
     TNotifyEvent Bind(const HandlerTable& handlers, const QString& name);
 

@@ -5,11 +5,14 @@
 #include <QString>
 #include <QWidget>
 
+#include "widgets/TClickArea.h"
+
 // A picture: drawn opaque from the control's top-left corner at its natural
 // size, or stretched over the whole control (proportions not kept). The
 // picture file is read when it is first drawn, so a window that is created
-// hidden costs nothing for its pictures until it is shown.
-class TImage : public QWidget {
+// hidden costs nothing for its pictures until it is shown. A click raises
+// OnClick.
+class TImage : public QWidget, public TClickArea {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
@@ -21,6 +24,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override { Pressed(event); }
+    void mouseReleaseEvent(QMouseEvent* event) override { Released(this, event); }
 
 private:
     QString path_;

@@ -2,6 +2,7 @@
 #include "widgets/TLabel.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 
 #include "widgets/TextCompare.h"
 
@@ -22,3 +23,7 @@ void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange) adjustSize();
 }
+
+void TLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void TLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

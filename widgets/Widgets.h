@@ -24,3 +24,4 @@
 #include "widgets/TGroupBox.h"
 #include "widgets/TImage.h"
 #include "widgets/TLabel.h"
+#include "widgets/TPanel.h"
