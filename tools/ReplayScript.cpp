@@ -148,6 +148,8 @@ bool ParseKey(std::string_view word, KeyChord& chord) {
 class Parser {
 public:
     ParseResult Parse(std::string_view script) {
+        // Some editors begin a UTF-8 file with a byte-order mark.
+        if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
         int number = 0;
         while (!script.empty()) {
             const auto end = script.find('\n');
