@@ -42,6 +42,12 @@ public:
         painter->restore();
     }
 
+    // The list toggles marks by its own rules; the delegate toggles nothing.
+    bool editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                     const QModelIndex&) override {
+        return false;
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return {QStyledItemDelegate::sizeHint(option, index).width(), TCheckListBox::kRowHeight};
     }
@@ -64,8 +70,9 @@ void TCheckListBox::SetItems(const std::vector<std::string_view>& items) {
     for (std::string_view text : items) {
         auto* item = new QListWidgetItem(
             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
-        // Not user-checkable: the toggles are this list's own, by the rules above.
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        // User-checkable, so that screen readers hear the mark; the toggles
+        // themselves are this list's own (the delegate makes none).
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setData(Qt::CheckStateRole, Qt::Unchecked);
     }
     setCurrentRow(-1, QItemSelectionModel::Clear);
