@@ -28,9 +28,18 @@ void TAnimate::SetActive(bool active) {
     ShowNextFrame();
 }
 
+namespace {
+
+// A flame clip is a few kilobytes; a file far beyond any clip is refused
+// before it is read, rather than read whole into memory.
+constexpr qint64 kLargestClipFile = 64 * 1024 * 1024;
+
+}  // namespace
+
 void TAnimate::Open() {
     QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly)) throw avi::CannotOpenAvi(avi::AviError::NotRiffAvi);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestClipFile)
+        throw avi::CannotOpenAvi(avi::AviError::NotRiffAvi);
     const QByteArray bytes = file.readAll();
     auto clip = std::make_unique<avi::AviClip>(avi::ReadAviClip(
         {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}));
