@@ -60,3 +60,6 @@ pictures: deps
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-painters
+
+# Further targets, one file per concern (benchmarks and robustness, packaging).
+-include mk/*.mk
