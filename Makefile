@@ -10,8 +10,10 @@ CMAKE_FLAGS ?=
 
 # What building, testing and the window's look need: the compiler and CMake,
 # Qt 6 Widgets (with QtTest, which calcolo-replay drives the window with),
-# GoogleTest, and the two font faces the layouts map their faces to.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev fonts-freefont-ttf fonts-liberation
+# GoogleTest, the two font faces the layouts map their faces to, and what the
+# package test uses to build the .deb and validate its desktop files.
+PACKAGES := cmake g++ make qt6-base-dev libgtest-dev fonts-freefont-ttf fonts-liberation \
+	dpkg-dev file desktop-file-utils appstream
 
 .PHONY: all run test build configure deps screenshot pictures clean
 
