@@ -49,7 +49,8 @@ public:
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), TCheckListBox::kRowHeight};
+        const auto* list = static_cast<const TCheckListBox*>(parent());
+        return {QStyledItemDelegate::sizeHint(option, index).width(), list->RowHeight()};
     }
 };
 
@@ -96,6 +97,11 @@ int TCheckListBox::ItemIndex() const {
 QRect TCheckListBox::CheckCellRect(int row) const {
     const QRect rect = visualItemRect(item(row));
     return {rect.left(), rect.top(), kCheckCellWidth, rect.height()};
+}
+
+void TCheckListBox::ChangeScale(double ratio) {
+    rowHeight_ = qRound(kDesignedRowHeight * ratio);
+    doItemsLayout();
 }
 
 TNotifyEvent* TCheckListBox::EventSlot(std::string_view eventName) {

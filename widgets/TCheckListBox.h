@@ -17,7 +17,9 @@ class TCheckListBox : public QListWidget, public TComponent {
 public:
     // The check box cell: the system's 13-pixel check box plus 2 pixels.
     static constexpr int kCheckCellWidth = 15;
-    static constexpr int kRowHeight = 15;
+    // Rows are 15 pixels high as laid out; at another screen setting they
+    // follow the text.
+    static constexpr int kDesignedRowHeight = 15;
 
     explicit TCheckListBox(QWidget* parent = nullptr);
 
@@ -30,8 +32,11 @@ public:
     // The rectangle of an item's check box cell, in viewport coordinates.
     QRect CheckCellRect(int item) const;
 
+    int RowHeight() const { return rowHeight_; }
+
     TNotifyEvent OnClickCheck;
     TNotifyEvent* EventSlot(std::string_view eventName) override;
+    void ChangeScale(double ratio) override;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -42,4 +47,6 @@ protected:
 private:
     void PressAt(QMouseEvent* event);
     void Toggle(int item);
+
+    int rowHeight_ = kDesignedRowHeight;
 };

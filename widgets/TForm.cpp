@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPalette>
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,6 +25,7 @@ TForm::TForm(TApplication& application, QWidget* parent)
     : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), application_(application) {}
 
 void TForm::ApplyLayout(const HandlerTable& handlers) {
+    ScaleToScreen();
     ApplyPixelFonts();
     ApplyColors();
     for (QObject* child : findChildren<QObject*>()) {
@@ -68,6 +70,33 @@ void TForm::RunHandler(const std::string& name, const Handler& handler, QObject*
         return;
     }
     if (observer_) observer_(name, false);
+}
+
+// Layouts are drawn for 96 pixels per inch. At another setting the text
+// grows with the pixels per inch (ApplyPixelFonts), and the position and size
+// of every control with the text's height, so that each caption keeps the
+// room it was given. The height compared is the window's own face at its
+// size at 96 pixels per inch: the layouts' "MS Sans Serif" maps to another
+// face here, whose height is not the 13 pixels the layouts were drawn with.
+// (Where Qt scales the whole window by a device pixel ratio instead, the
+// logical setting stays 96 and nothing is done here.)
+void TForm::ScaleToScreen() {
+    constexpr double kDesignedDotsPerInch = 96;
+    const double dotsPerInch = logicalDpiY();
+    const double points = font().pointSizeF();
+    if (dotsPerInch == kDesignedDotsPerInch || points <= 0) return;
+    QFont designed = font();
+    designed.setPixelSize(qRound(points * kDesignedDotsPerInch / 72.0));
+    QFont scaled = font();
+    scaled.setPixelSize(qRound(points * dotsPerInch / 72.0));
+    const double ratio = QFontMetricsF(scaled).height() / QFontMetricsF(designed).height();
+    auto scale = [ratio](int value) { return qRound(value * ratio); };
+    for (QWidget* child : findChildren<QWidget*>()) {
+        const QRect at = child->geometry();
+        child->setGeometry(scale(at.x()), scale(at.y()), scale(at.width()), scale(at.height()));
+        if (auto* component = dynamic_cast<TComponent*>(child)) component->ChangeScale(ratio);
+    }
+    resize(scale(width()), scale(height()));
 }
 
 // Layout fonts are given in points, as the layout editor stores them; a

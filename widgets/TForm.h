@@ -41,7 +41,8 @@ public:
     void Close();
 
 protected:
-    // After the layout's setup: pixel fonts, then events wired by name.
+    // After the layout's setup: the scale of the screen, pixel fonts, colours,
+    // then events wired by name.
     // Throws std::logic_error for a handler name the table lacks.
     void ApplyLayout(const HandlerTable& handlers);
     // Runs the layout's "OnCreate" handler, if any, the way every handler runs.
@@ -50,6 +51,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ScaleToScreen();
     void ApplyPixelFonts();
     void ApplyColors();
     void FocusFirstControl();

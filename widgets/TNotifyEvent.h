@@ -16,4 +16,7 @@ public:
     virtual ~TComponent() = default;
     // The slot for the named event, or nullptr when the control has no such event.
     virtual TNotifyEvent* EventSlot(std::string_view eventName) = 0;
+    // Sizes of its own beyond its geometry follow the window's scale (see
+    // TForm); most controls have none.
+    virtual void ChangeScale(double /*ratio*/) {}
 };

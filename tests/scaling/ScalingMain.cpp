@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+// Runs the scaling tests at a screen setting given on the command line:
+//   scaling_tests --dots-per-inch=144
+// Qt's own scaling by a device pixel ratio is turned off, so that the screen
+// reports the setting itself and the window's layout rule does the scaling.
+#include <QApplication>
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <string>
+
+int main(int argc, char* argv[]) {
+    ::testing::InitGoogleTest(&argc, argv);
+    std::string dotsPerInch = "96";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--dots-per-inch=", 16) == 0) dotsPerInch = argv[i] + 16;
+    }
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 1);
+    setenv("QT_FONT_DPI", dotsPerInch.c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication qt(argc, argv);
+    return RUN_ALL_TESTS();
+}
