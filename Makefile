@@ -51,14 +51,13 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The pictures of the documentation, rendered by the real program: the main
-# window with a calculation, the About dialog, and the window at 96 and at
-# 144 pixels per inch with the layout's own scaling.
+# window with a calculation (at 96 pixels per inch), the About dialog, and the
+# window at 144 pixels per inch with the layout's own scaling.
 SCREENSHOT := LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot
 UNSCALED := QT_ENABLE_HIGHDPI_SCALING=0
 screenshots: build
 	$(SCREENSHOT) docs/calcolo.png docs/screenshot.replay
 	$(SCREENSHOT) docs/about.png docs/about.replay
-	$(UNSCALED) QT_FONT_DPI=96 $(SCREENSHOT) docs/calcolo-96dpi.png docs/screenshot.replay
 	$(UNSCALED) QT_FONT_DPI=144 $(SCREENSHOT) docs/calcolo-144dpi.png docs/screenshot.replay
 
 # Draws the still picture, the About picture and the icons again.
