@@ -14,16 +14,20 @@ std::vector<std::string_view> NamesOf(const Table& table, Name name) {
     return names;
 }
 
-std::string_view Itself(std::string_view text) { return text; }
+std::string_view Itself(std::string_view text) {
+    return text;
+}
 
 }  // namespace
 
 std::vector<std::string_view> RoomUseItems() {
-    return NamesOf(fireload::RoomUseCatalogue, [](const fireload::RoomUse& use) { return use.name; });
+    return NamesOf(fireload::RoomUseCatalogue,
+                   [](const fireload::RoomUse& use) { return use.name; });
 }
 
 std::vector<std::string_view> MaterialItems() {
-    return NamesOf(fireload::MaterialCatalogue, [](const fireload::Material& material) { return material.name; });
+    return NamesOf(fireload::MaterialCatalogue,
+                   [](const fireload::Material& material) { return material.name; });
 }
 
 std::vector<std::string_view> InfluenceFactorItems() {

@@ -25,9 +25,11 @@ char32_t FirstCodePoint(const QString& text, char32_t fallback) {
 fireload::NumberSeparators SeparatorsOfLocale(std::string_view localeName) {
     const fireload::NumberSeparators fallback = fireload::kPointSeparators;
     if (localeName.empty()) return fallback;
-    const QLocale locale(QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())));
-    fireload::NumberSeparators separators{FirstCodePoint(locale.decimalPoint(), fallback.decimal),
-                                          FirstCodePoint(locale.groupSeparator(), fallback.thousands)};
+    const QLocale locale(
+        QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())));
+    fireload::NumberSeparators separators{
+        FirstCodePoint(locale.decimalPoint(), fallback.decimal),
+        FirstCodePoint(locale.groupSeparator(), fallback.thousands)};
     // A locale without grouping would make the decimal point double as the
     // thousands separator; keep the two apart.
     if (separators.thousands == separators.decimal)

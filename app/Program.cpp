@@ -34,7 +34,8 @@ void SetUpLookAndFeel(QApplication& qt) {
 }
 
 Program::Program(QApplication& qt, std::string_view programPath)
-    : application_(ApplicationTitle(programPath)), separators_(SeparatorsOfLocale(NumericLocaleName())) {
+    : application_(ApplicationTitle(programPath)),
+      separators_(SeparatorsOfLocale(NumericLocaleName())) {
     SetUpLookAndFeel(qt);
     qt.setApplicationDisplayName(QString::fromStdString(application_.Title()));
 }
@@ -47,7 +48,9 @@ void Program::CreateForms() {
     form1_->QuendraAboutForm->hide();
 }
 
-TQuendraAboutForm& Program::AboutForm() { return *form1_->QuendraAboutForm; }
+TQuendraAboutForm& Program::AboutForm() {
+    return *form1_->QuendraAboutForm;
+}
 
 void Program::ShowMainForm() {
     form1_->CenterOnScreen();

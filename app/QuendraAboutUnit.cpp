@@ -9,4 +9,6 @@ TQuendraAboutForm::TQuendraAboutForm(TApplication& application, QWidget* parent)
     ApplyLayout({{"Button1Click", [this](QObject* sender) { Button1Click(sender); }}});
 }
 
-void TQuendraAboutForm::Button1Click(QObject*) { Close(); }
+void TQuendraAboutForm::Button1Click(QObject*) {
+    Close();
+}

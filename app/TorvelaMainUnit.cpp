@@ -38,8 +38,7 @@ TForm1::TForm1(TApplication& application, NumberSeparators separators)
 void TForm1::ComboBox1Change(QObject*) {
     const std::string use = ComboBox1->Text();
     if (use.empty()) {
-        Edit1->SetText("");
-        Edit2->SetText("");
+        ClearFireLoad();
         return;
     }
     ComboBox3->SetText("");
@@ -49,19 +48,16 @@ void TForm1::ComboBox1Change(QObject*) {
     const RoomUse* entry = FindRoomUse(use);
     if (!entry || !entry->fireLoad) {
         // A name without a fire load must not stand beside another use's result.
-        Edit1->SetText("");
-        Edit2->SetText("");
+        ClearFireLoad();
         return;
     }
-    Edit1->SetText(NumberToText(*entry->fireLoad, separators_));
-    Edit2->SetText(WoodEquivalentText(Edit1->Text(), separators_));
+    WriteFireLoad(*entry->fireLoad);
 }
 
 void TForm1::ComboBox3Change(QObject*) {
     const std::string name = ComboBox3->Text();
     if (name.empty()) {
-        Edit1->SetText("");
-        Edit2->SetText("");
+        ClearFireLoad();
         return;
     }
     ComboBox1->SetText("");
@@ -73,13 +69,24 @@ void TForm1::ComboBox3Change(QObject*) {
     const std::string quantity = Edit7->Text();
     const std::string area = Edit8->Text();
     if (quantity.empty() || area.empty()) return;
-    Edit1->SetText(NumberToText(MaterialFireLoad(*material, quantity, area, separators_), separators_));
+    WriteFireLoad(MaterialFireLoad(*material, quantity, area, separators_));
+}
+
+void TForm1::ClearFireLoad() {
+    Edit1->SetText("");
+    Edit2->SetText("");
+}
+
+// The wood equivalent comes from the fire load as Edit1 shows it, rounded.
+void TForm1::WriteFireLoad(double megajoulesPerSquareMetre) {
+    Edit1->SetText(NumberToText(megajoulesPerSquareMetre, separators_));
     Edit2->SetText(WoodEquivalentText(Edit1->Text(), separators_));
 }
 
 void TForm1::CheckListBox1ClickCheck(QObject*) {
     FactorTicks ticked;
-    for (int factor = 0; factor < kFactorCount; ++factor) ticked[factor] = CheckListBox1->Checked(factor);
+    for (int factor = 0; factor < kFactorCount; ++factor)
+        ticked[factor] = CheckListBox1->Checked(factor);
     Edit3->SetText(NumberToText(EvaluationIndex(ticked), separators_));
     // With nothing ticked the chain has just run for a zero index; the empty
     // index then clears it.
@@ -103,12 +110,17 @@ void TForm1::Edit4Change(QObject*) {
         return;
     }
     const double load = TextToNumber(woodLoad, separators_);
-    Edit5->SetText(NumberToText(RoomClass(load, StrToFloat(coefficient, separators_)), separators_));
+    Edit5->SetText(
+        NumberToText(RoomClass(load, StrToFloat(coefficient, separators_)), separators_));
 }
 
-void TForm1::ComboBox2Change(QObject*) { WriteDesignation(); }
+void TForm1::ComboBox2Change(QObject*) {
+    WriteDesignation();
+}
 
-void TForm1::Edit5Change(QObject*) { WriteDesignation(); }
+void TForm1::Edit5Change(QObject*) {
+    WriteDesignation();
+}
 
 void TForm1::WriteDesignation() {
     const std::string characteristic = ComboBox2->Text();
@@ -123,9 +135,13 @@ void TForm1::WriteDesignation() {
     Edit6->SetText(Designation(characteristic, value).value_or(""));
 }
 
-void TForm1::Button2Click(QObject*) { Close(); }
+void TForm1::Button2Click(QObject*) {
+    Close();
+}
 
-void TForm1::Button1Click(QObject*) { QuendraAboutForm->ShowModal(); }
+void TForm1::Button1Click(QObject*) {
+    QuendraAboutForm->ShowModal();
+}
 
 void TForm1::FormCreate(QObject*) {
     std::error_code error;

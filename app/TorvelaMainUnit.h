@@ -31,6 +31,10 @@ public:
     void FormCreate(QObject* Sender);
 
 private:
+    // Edit1, then Edit2, emptied.
+    void ClearFireLoad();
+    // Edit1, then Edit2 from what Edit1 shows.
+    void WriteFireLoad(double megajoulesPerSquareMetre);
     void WriteDesignation();
 
     const fireload::NumberSeparators separators_;

@@ -26,7 +26,9 @@ Extended Divide(Extended dividend, Extended divisor) {
     return Checked(dividend / divisor);
 }
 
-Extended Multiply(Extended a, Extended b) { return Checked(a * b); }
+Extended Multiply(Extended a, Extended b) {
+    return Checked(a * b);
+}
 
 double ToDouble(Extended value) {
     if (std::isnan(value)) throw EInvalidOp();

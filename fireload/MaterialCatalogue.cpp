@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fireload/MaterialCatalogue.h"
 
-#include <algorithm>
+#include "fireload/NameIndex.h"
 
 namespace fireload {
 
@@ -261,24 +261,13 @@ constexpr std::array<Material, 237> MaterialCatalogue{{
 
 namespace {
 
-// Pointers to the entries sorted by name, built by the compiler: a lookup runs
-// on every keystroke in the combo box, so it bisects without allocating.
-constexpr std::array<const Material*, MaterialCatalogue.size()> kByName = [] {
-    std::array<const Material*, MaterialCatalogue.size()> byName{};
-    std::ranges::transform(MaterialCatalogue, byName.begin(),
-                           [](const Material& material) { return &material; });
-    std::ranges::sort(byName, {}, &Material::name);
-    return byName;
-}();
-
-static_assert(std::ranges::adjacent_find(kByName, {}, &Material::name) == kByName.end(),
-              "a material name may occur only once, or a lookup could not tell them apart");
+constexpr auto kByName = SortedByName(MaterialCatalogue);
+static_assert(NamesAreUnique(kByName), "a material name may occur only once");
 
 }  // namespace
 
 const Material* FindMaterial(std::string_view name) {
-    const auto found = std::ranges::lower_bound(kByName, name, {}, &Material::name);
-    return found != kByName.end() && (*found)->name == name ? *found : nullptr;
+    return FindByName(kByName, name);
 }
 
 }  // namespace fireload

@@ -10,9 +10,9 @@ namespace fireload {
 
 // One combustible material or object of the material list.
 struct Material {
-    std::string_view name;          // the list item, compared exactly
-    std::string_view unitCaption;   // what Label11 shows: "Quantità, Kg:", "Quantità, cad:", ...
-    Extended heatValue;             // MJ per unit; 3.4, 4.1 and 18.48 as the nearest extended values
+    std::string_view name;         // the list item, compared exactly
+    std::string_view unitCaption;  // what Label11 shows: "Quantità, Kg:", "Quantità, cad:", ...
+    Extended heatValue;            // MJ per unit; 3.4, 4.1 and 18.48 as the nearest extended values
 };
 
 // The 237 materials in list order.

@@ -100,26 +100,20 @@ struct DecimalDigits {
     }
 };
 
-// 10^0 .. 10^27 are exact in extended (5^27 < 2^64).
-constexpr auto kExtendedPowersOfTen = [] {
-    std::array<Extended, 28> powers{};
-    Extended power = 1;
-    for (Extended& p : powers) {
+template <typename Number, std::size_t Count>
+constexpr std::array<Number, Count> PowersOfTen() {
+    std::array<Number, Count> powers{};
+    Number power = 1;
+    for (Number& p : powers) {
         p = power;
         power *= 10;
     }
     return powers;
-}();
+}
 
-constexpr auto kIntegerPowersOfTen = [] {
-    std::array<UInt128, 22> powers{};
-    UInt128 power = 1;
-    for (UInt128& p : powers) {
-        p = power;
-        power *= 10;
-    }
-    return powers;
-}();
+// 10^0 .. 10^27 are exact in extended (5^27 < 2^64).
+constexpr auto kExtendedPowersOfTen = PowersOfTen<Extended, 28>();
+constexpr auto kIntegerPowersOfTen = PowersOfTen<UInt128, 22>();
 
 constexpr std::uint64_t kTenTo17 = 100'000'000'000'000'000ULL;
 constexpr std::uint64_t kTenTo18 = 1'000'000'000'000'000'000ULL;

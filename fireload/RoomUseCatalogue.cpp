@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fireload/RoomUseCatalogue.h"
 
-#include <algorithm>
+#include "fireload/NameIndex.h"
 
 namespace fireload {
 
@@ -351,24 +351,13 @@ constexpr std::array<RoomUse, 338> RoomUseCatalogue{{
 
 namespace {
 
-// Pointers to the items sorted by name, built by the compiler: a lookup runs
-// on every keystroke in the combo box, so it bisects without allocating.
-constexpr std::array<const RoomUse*, RoomUseCatalogue.size()> kByName = [] {
-    std::array<const RoomUse*, RoomUseCatalogue.size()> byName{};
-    std::ranges::transform(RoomUseCatalogue, byName.begin(),
-                           [](const RoomUse& use) { return &use; });
-    std::ranges::sort(byName, {}, &RoomUse::name);
-    return byName;
-}();
-
-static_assert(std::ranges::adjacent_find(kByName, {}, &RoomUse::name) == kByName.end(),
-              "a use name may occur only once, or a lookup could not tell the items apart");
+constexpr auto kByName = SortedByName(RoomUseCatalogue);
+static_assert(NamesAreUnique(kByName), "a use name may occur only once");
 
 }  // namespace
 
 const RoomUse* FindRoomUse(std::string_view name) {
-    const auto found = std::ranges::lower_bound(kByName, name, {}, &RoomUse::name);
-    return found != kByName.end() && (*found)->name == name ? *found : nullptr;
+    return FindByName(kByName, name);
 }
 
 }  // namespace fireload

@@ -16,26 +16,41 @@ struct NamedKey {
 
 const std::map<std::string_view, NamedKey>& NamedKeys() {
     static const std::map<std::string_view, NamedKey> keys = {
-        {"Backspace", {Qt::Key_Backspace, "\b"}}, {"Delete", {Qt::Key_Delete, "\x7f"}},
-        {"Space", {Qt::Key_Space, " "}},          {"Enter", {Qt::Key_Return, "\r"}},
-        {"Escape", {Qt::Key_Escape, "\x1b"}},     {"Tab", {Qt::Key_Tab, "\t"}},
-        {"Up", {Qt::Key_Up, ""}},                 {"Down", {Qt::Key_Down, ""}},
-        {"Left", {Qt::Key_Left, ""}},             {"Right", {Qt::Key_Right, ""}},
-        {"Home", {Qt::Key_Home, ""}},             {"End", {Qt::Key_End, ""}},
-        {"PageUp", {Qt::Key_PageUp, ""}},         {"PageDown", {Qt::Key_PageDown, ""}},
-        {"Insert", {Qt::Key_Insert, ""}},         {"F1", {Qt::Key_F1, ""}},
-        {"F2", {Qt::Key_F2, ""}},                 {"F3", {Qt::Key_F3, ""}},
-        {"F4", {Qt::Key_F4, ""}},                 {"F5", {Qt::Key_F5, ""}},
-        {"F6", {Qt::Key_F6, ""}},                 {"F7", {Qt::Key_F7, ""}},
-        {"F8", {Qt::Key_F8, ""}},                 {"F9", {Qt::Key_F9, ""}},
-        {"F10", {Qt::Key_F10, ""}},               {"F11", {Qt::Key_F11, ""}},
+        {"Backspace", {Qt::Key_Backspace, "\b"}},
+        {"Delete", {Qt::Key_Delete, "\x7f"}},
+        {"Space", {Qt::Key_Space, " "}},
+        {"Enter", {Qt::Key_Return, "\r"}},
+        {"Escape", {Qt::Key_Escape, "\x1b"}},
+        {"Tab", {Qt::Key_Tab, "\t"}},
+        {"Up", {Qt::Key_Up, ""}},
+        {"Down", {Qt::Key_Down, ""}},
+        {"Left", {Qt::Key_Left, ""}},
+        {"Right", {Qt::Key_Right, ""}},
+        {"Home", {Qt::Key_Home, ""}},
+        {"End", {Qt::Key_End, ""}},
+        {"PageUp", {Qt::Key_PageUp, ""}},
+        {"PageDown", {Qt::Key_PageDown, ""}},
+        {"Insert", {Qt::Key_Insert, ""}},
+        {"F1", {Qt::Key_F1, ""}},
+        {"F2", {Qt::Key_F2, ""}},
+        {"F3", {Qt::Key_F3, ""}},
+        {"F4", {Qt::Key_F4, ""}},
+        {"F5", {Qt::Key_F5, ""}},
+        {"F6", {Qt::Key_F6, ""}},
+        {"F7", {Qt::Key_F7, ""}},
+        {"F8", {Qt::Key_F8, ""}},
+        {"F9", {Qt::Key_F9, ""}},
+        {"F10", {Qt::Key_F10, ""}},
+        {"F11", {Qt::Key_F11, ""}},
         {"F12", {Qt::Key_F12, ""}},
     };
     return keys;
 }
 
 // Shift+Tab arrives as Backtab, as from a real keyboard.
-Qt::Key WithShift(Qt::Key key, bool shift) { return shift && key == Qt::Key_Tab ? Qt::Key_Backtab : key; }
+Qt::Key WithShift(Qt::Key key, bool shift) {
+    return shift && key == Qt::Key_Tab ? Qt::Key_Backtab : key;
+}
 
 }  // namespace
 
@@ -47,8 +62,8 @@ QtKeyPress ToQtKeyPress(const KeyChord& chord) {
     const bool command = chord.ctrl || chord.alt;
     if (const auto named = NamedKeys().find(chord.key); named != NamedKeys().end()) {
         const NamedKey& key = named->second;
-        return {WithShift(key.key, chord.shift), command ? QString() : QString::fromLatin1(key.text),
-                modifiers};
+        return {WithShift(key.key, chord.shift),
+                command ? QString() : QString::fromLatin1(key.text), modifiers};
     }
     // One letter or digit: its key code is the character's own.
     const QChar character = QChar::fromLatin1(chord.key.at(0));
@@ -70,8 +85,9 @@ std::vector<QtKeyPress> KeyPressesTyping(const QString& text) {
             // Qt names a key by the upper case of what it types; keys beyond
             // Latin-1 have no name of their own.
             const QString upper = typed.toUpper();
-            const Qt::Key key = code < 0x100 && upper.size() == 1 ? static_cast<Qt::Key>(upper.at(0).unicode())
-                                                                  : Qt::Key_unknown;
+            const Qt::Key key = code < 0x100 && upper.size() == 1
+                                    ? static_cast<Qt::Key>(upper.at(0).unicode())
+                                    : Qt::Key_unknown;
             presses.push_back({key, typed, Qt::NoModifier});
         }
     }

@@ -21,7 +21,8 @@ namespace {
 // Standard output carries the replay's own lines only; Qt's diagnostics of
 // the offscreen platform and of synthesised input would mix into it.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) std::cerr << message.toStdString() << std::endl;
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::cerr << message.toStdString() << std::endl;
 }
 
 bool ReadScript(int argc, char* argv[], std::string& script) {
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
         [](const std::string& text) { std::cout << "error " << replay::Quoted(text) << '\n'; });
     program.CreateForms();
     program.ShowMainForm();
-    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)), std::cout,
-                          std::cerr);
+    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)),
+                          std::cout, std::cerr);
     return player.Run();
 }

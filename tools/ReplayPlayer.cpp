@@ -193,7 +193,8 @@ void Player::ExecuteAbout(const Action& action) {
         return;
     }
     if (action.verb != Verb::AboutClick)
-        throw ScriptFailure{action.line, "only 'about click' and 'about key' while the About dialog is open"};
+        throw ScriptFailure{action.line,
+                            "only 'about click' and 'about key' while the About dialog is open"};
     auto* target = about.findChild<QWidget*>(FromUtf8(action.control));
     if (!target) throw ScriptFailure{action.line, "the About dialog has no " + action.control};
     QPoint point;
@@ -243,7 +244,9 @@ void Player::Press(const QtKeyPress& press) {
     QTest::sendKeyEvent(QTest::Release, target, press.key, press.text, press.modifiers);
 }
 
-void Player::PressKey(const KeyChord& chord) { Press(ToQtKeyPress(chord)); }
+void Player::PressKey(const KeyChord& chord) {
+    Press(ToQtKeyPress(chord));
+}
 
 void Player::TypeText(const std::string& text) {
     for (const QtKeyPress& press : KeyPressesTyping(FromUtf8(text))) Press(press);
@@ -251,14 +254,18 @@ void Player::TypeText(const std::string& text) {
 
 void Player::Pick(const Action& action) {
     auto* box = static_cast<QComboBox*>(MainControl(action.control));
-    const int item = box->findText(FromUtf8(action.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item < 0) throw ScriptFailure{action.line, "no item " + Quoted(action.text) + " in " + action.control};
+    const int item =
+        box->findText(FromUtf8(action.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0)
+        throw ScriptFailure{action.line,
+                            "no item " + Quoted(action.text) + " in " + action.control};
     Focus(box);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_F4, QString(), Qt::NoModifier);
     QAbstractItemView* list = box->view();
     const QModelIndex index = list->model()->index(item, 0);
     list->scrollTo(index);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualRect(index).center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualRect(index).center());
 }
 
 void Player::ClickFactor(const Action& action) {
@@ -267,8 +274,8 @@ void Player::ClickFactor(const Action& action) {
         throw ScriptFailure{action.line, "unknown factor number " + std::to_string(action.factor)};
     list->scrollToItem(list->item(action.factor));
     const QRect cell = list->CheckCellRect(action.factor);
-    const QPoint at = action.verb == Verb::Check ? cell.center()
-                                                 : QPoint(cell.right() + 20, cell.center().y());
+    const QPoint at =
+        action.verb == Verb::Check ? cell.center() : QPoint(cell.right() + 20, cell.center().y());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
@@ -290,8 +297,8 @@ std::string Player::Ticked() const {
 }
 
 void Player::Dump() {
-    for (const char* name : {"ComboBox1", "ComboBox3", "Edit7", "Edit8", "Label11", "Edit1", "Edit2",
-                             "Edit3", "Edit4", "Edit5", "ComboBox2", "Edit6"}) {
+    for (const char* name : {"ComboBox1", "ComboBox3", "Edit7", "Edit8", "Label11", "Edit1",
+                             "Edit2", "Edit3", "Edit4", "Edit5", "ComboBox2", "Edit6"}) {
         Print(std::string(name) + " " + Quoted(TextOf(name)));
     }
     Print("ticked " + Quoted(Ticked()));
@@ -305,7 +312,8 @@ void Player::Expect(const Action& action) {
     const std::string actual = TextOf(action.control);
     if (actual == action.text) return;
     mismatched_ = true;
-    Print("mismatch " + action.control + " expected " + Quoted(action.text) + " got " + Quoted(actual));
+    Print("mismatch " + action.control + " expected " + Quoted(action.text) + " got " +
+          Quoted(actual));
 }
 
 void Player::ExpectTicked(const Action& action) {

@@ -10,25 +10,26 @@ namespace replay {
 namespace {
 
 constexpr std::array kComboBoxes = {"ComboBox1", "ComboBox2", "ComboBox3"};
-constexpr std::array kTextControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1", "Edit2",
-                                      "Edit3",     "Edit4",     "Edit5",     "Edit6", "Edit7",
-                                      "Edit8"};
-constexpr std::array kFocusControls = {"ComboBox1", "ComboBox2", "ComboBox3",     "Edit1",
-                                       "Edit2",     "Edit3",     "Edit4",         "Edit5",
-                                       "Edit6",     "Edit7",     "Edit8",         "CheckListBox1",
-                                       "Button1",   "Button2"};
+constexpr std::array kTextControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1",
+                                      "Edit2",     "Edit3",     "Edit4",     "Edit5",
+                                      "Edit6",     "Edit7",     "Edit8"};
+constexpr std::array kFocusControls = {"ComboBox1", "ComboBox2",     "ComboBox3", "Edit1",  "Edit2",
+                                       "Edit3",     "Edit4",         "Edit5",     "Edit6",  "Edit7",
+                                       "Edit8",     "CheckListBox1", "Button1",   "Button2"};
 constexpr std::array kButtons = {"Button1", "Button2"};
-constexpr std::array kExpectControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1",  "Edit2",
-                                        "Edit3",     "Edit4",     "Edit5",     "Edit6",  "Edit7",
-                                        "Edit8",     "Label11"};
+constexpr std::array kExpectControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1",
+                                        "Edit2",     "Edit3",     "Edit4",     "Edit5",
+                                        "Edit6",     "Edit7",     "Edit8",     "Label11"};
 
 template <std::size_t N>
 bool OneOf(std::string_view word, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(), [word](const char* name) { return word == name; });
+    return std::any_of(names.begin(), names.end(),
+                       [word](const char* name) { return word == name; });
 }
 
 bool IsAboutControl(std::string_view name) {
-    if (name == "ProgramIcon" || name == "Panel1" || name == "Panel2" || name == "Button1") return true;
+    if (name == "ProgramIcon" || name == "Panel1" || name == "Panel2" || name == "Button1")
+        return true;
     if (!name.starts_with("Label")) return false;
     int number = 0;
     const std::string_view digits = name.substr(5);
@@ -37,14 +38,19 @@ bool IsAboutControl(std::string_view name) {
            number >= 1 && number <= 16;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 // Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
 bool IsUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3
-                                             : (byte >> 3) == 0x1E ? 4 : 0;
+        std::size_t length = byte < 0x80           ? 1
+                             : (byte >> 5) == 0x6  ? 2
+                             : (byte >> 4) == 0xE  ? 3
+                             : (byte >> 3) == 0x1E ? 4
+                                                   : 0;
         if (length == 0 || i + length > text.size()) return false;
         char32_t code = length == 1 ? byte : byte & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
@@ -107,8 +113,11 @@ private:
             }
             if (c == '\\' && at_ < line_.size()) {
                 const char next = line_[at_];
-                const char escaped = next == '"' ? '"' : next == '\\' ? '\\' : next == 'n' ? '\n'
-                                   : next == 't' ? '\t' : '\0';
+                const char escaped = next == '"'    ? '"'
+                                     : next == '\\' ? '\\'
+                                     : next == 'n'  ? '\n'
+                                     : next == 't'  ? '\t'
+                                                    : '\0';
                 if (escaped != '\0') {
                     text += escaped;
                     ++at_;
@@ -130,16 +139,18 @@ bool ParseKey(std::string_view word, KeyChord& chord) {
         const auto plus = word.find('+');
         if (plus == std::string_view::npos || plus + 1 == word.size()) break;
         const std::string_view modifier = word.substr(0, plus);
-        bool* flag = modifier == "Ctrl" ? &chord.ctrl : modifier == "Shift" ? &chord.shift
-                   : modifier == "Alt" ? &chord.alt : nullptr;
+        bool* flag = modifier == "Ctrl"    ? &chord.ctrl
+                     : modifier == "Shift" ? &chord.shift
+                     : modifier == "Alt"   ? &chord.alt
+                                           : nullptr;
         if (!flag || *flag) return false;
         *flag = true;
         word.remove_prefix(plus + 1);
     }
     const auto& names = KeyNames();
     const bool named = std::find(names.begin(), names.end(), word) != names.end();
-    const bool letterOrDigit =
-        word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') || (word[0] >= '0' && word[0] <= '9'));
+    const bool letterOrDigit = word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') ||
+                                                    (word[0] >= '0' && word[0] <= '9'));
     if (!named && !letterOrDigit) return false;
     chord.key = word;
     return true;
@@ -174,10 +185,11 @@ public:
 private:
     // Checks the words after the verb: a pattern of 'c' (control word), 'w'
     // (other word) and 't' (quoted text).
-    static bool Shape(const std::vector<Word>& words, std::string_view pattern, std::string& error) {
+    static bool Shape(const std::vector<Word>& words, std::string_view pattern,
+                      std::string& error) {
         if (words.size() - 1 != pattern.size()) {
-            error = "'" + words[0].text + "' takes " + std::to_string(pattern.size()) + " argument" +
-                    (pattern.size() == 1 ? "" : "s");
+            error = "'" + words[0].text + "' takes " + std::to_string(pattern.size()) +
+                    " argument" + (pattern.size() == 1 ? "" : "s");
             return false;
         }
         for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -231,7 +243,8 @@ private:
         }
         if (verb == "key") {
             action.verb = Verb::Key;
-            if (!Shape(words, "cw", error) || !Control(arg(1), kFocusControls, verb, error)) return false;
+            if (!Shape(words, "cw", error) || !Control(arg(1), kFocusControls, verb, error))
+                return false;
             action.control = arg(1);
             return Key(arg(2), action.key, error);
         }
@@ -302,17 +315,28 @@ private:
 
 }  // namespace
 
-ParseResult ParseScript(std::string_view script) { return Parser().Parse(script); }
+ParseResult ParseScript(std::string_view script) {
+    return Parser().Parse(script);
+}
 
 std::string Quoted(std::string_view text) {
     std::string quoted = "\"";
     for (const char c : text) {
         switch (c) {
-            case '"': quoted += "\\\""; break;
-            case '\\': quoted += "\\\\"; break;
-            case '\n': quoted += "\\n"; break;
-            case '\t': quoted += "\\t"; break;
-            default: quoted += c;
+            case '"':
+                quoted += "\\\"";
+                break;
+            case '\\':
+                quoted += "\\\\";
+                break;
+            case '\n':
+                quoted += "\\n";
+                break;
+            case '\t':
+                quoted += "\\t";
+                break;
+            default:
+                quoted += c;
         }
     }
     return quoted + "\"";
@@ -320,10 +344,9 @@ std::string Quoted(std::string_view text) {
 
 const std::vector<std::string_view>& KeyNames() {
     static const std::vector<std::string_view> names = {
-        "Backspace", "Delete", "Space", "Enter",  "Escape", "Tab",    "Up",    "Down",
-        "Left",      "Right",  "Home",  "End",    "PageUp", "PageDown", "Insert", "F1",
-        "F2",        "F3",     "F4",    "F5",     "F6",     "F7",     "F8",    "F9",
-        "F10",       "F11",    "F12"};
+        "Backspace", "Delete", "Space", "Enter",  "Escape",   "Tab",    "Up",  "Down", "Left",
+        "Right",     "Home",   "End",   "PageUp", "PageDown", "Insert", "F1",  "F2",   "F3",
+        "F4",        "F5",     "F6",    "F7",     "F8",       "F9",     "F10", "F11",  "F12"};
     return names;
 }
 

@@ -13,8 +13,20 @@
 namespace replay {
 
 enum class Verb {
-    Pick, Type, Key, Paste, Clear, Check, Select, Click, Dump, Expect, ExpectTicked, Trace,
-    AboutClick, AboutKey,
+    Pick,
+    Type,
+    Key,
+    Paste,
+    Clear,
+    Check,
+    Select,
+    Click,
+    Dump,
+    Expect,
+    ExpectTicked,
+    Trace,
+    AboutClick,
+    AboutKey,
 };
 
 // A key as the script names it: "Backspace", "A", "Ctrl+A", "Shift+Tab".
@@ -27,12 +39,12 @@ struct KeyChord {
 
 struct Action {
     Verb verb{};
-    int line = 0;          // 1-based line of the script
-    std::string control;   // the control or dialog control named
-    std::string text;      // unescaped text argument
-    int factor = 0;        // check, select
-    bool on = false;       // trace
-    KeyChord key;          // key, about key
+    int line = 0;         // 1-based line of the script
+    std::string control;  // the control or dialog control named
+    std::string text;     // unescaped text argument
+    int factor = 0;       // check, select
+    bool on = false;      // trace
+    KeyChord key;         // key, about key
 };
 
 struct ScriptError {

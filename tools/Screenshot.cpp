@@ -41,12 +41,13 @@ int main(int argc, char* argv[]) {
     program.CreateForms();
     program.ShowMainForm();
     std::ostringstream ignored;
-    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)), ignored,
-                          std::cerr);
+    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)),
+                          ignored, std::cerr);
     bool saved = false;
     const int status = player.Run([&] {
-        QWidget* window = program.AboutForm().isVisible() ? static_cast<QWidget*>(&program.AboutForm())
-                                                          : &program.Form1();
+        QWidget* window = program.AboutForm().isVisible()
+                              ? static_cast<QWidget*>(&program.AboutForm())
+                              : &program.Form1();
         QApplication::processEvents();
         saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
     });

@@ -41,8 +41,9 @@ void TAnimate::Open() {
     if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestClipFile)
         throw avi::CannotOpenAvi(avi::AviError::NotRiffAvi);
     const QByteArray bytes = file.readAll();
-    auto clip = std::make_unique<avi::AviClip>(avi::ReadAviClip(
-        {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())}));
+    auto clip = std::make_unique<avi::AviClip>(
+        avi::ReadAviClip({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                          static_cast<std::size_t>(bytes.size())}));
     canvas_ = clip->BlankCanvas();
     clip_ = std::move(clip);
     shownFrame_ = 0;

@@ -9,8 +9,7 @@ namespace {
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok,
-                    QApplication::activeWindow());
+                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

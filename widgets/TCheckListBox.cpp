@@ -35,9 +35,11 @@ public:
         const QRect text = row.adjusted(TCheckListBox::kCheckCellWidth + 1, 0, 0, 0);
         const bool selected = option.state & QStyle::State_Selected;
         if (selected) painter->fillRect(text, option.palette.highlight());
-        painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->setPen(
+            option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
         painter->setFont(option.font);
-        painter->drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        painter->drawText(text.adjusted(1, 0, 0, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
         painter->restore();
     }
@@ -123,14 +125,20 @@ void TCheckListBox::PressAt(QMouseEvent* event) {
     if (at.x() - visualRect(index).left() < kCheckCellWidth) Toggle(index.row());
 }
 
-void TCheckListBox::mousePressEvent(QMouseEvent* event) { PressAt(event); }
+void TCheckListBox::mousePressEvent(QMouseEvent* event) {
+    PressAt(event);
+}
 
 // The second press of a double click arrives as a double click: it toggles
 // again, as every press inside a check box does.
-void TCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) { PressAt(event); }
+void TCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    PressAt(event);
+}
 
 // Dragging with the button down does not move the selection.
-void TCheckListBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+void TCheckListBox::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 void TCheckListBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {

@@ -57,7 +57,9 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), editor_(new Editor(th
     connect(this, &QComboBox::activated, this, [this](int item) { Pick(item); });
 }
 
-std::string TComboBox::Text() const { return editor_->text().toStdString(); }
+std::string TComboBox::Text() const {
+    return editor_->text().toStdString();
+}
 
 void TComboBox::SetText(std::string_view newText) {
     if (SameText(editor_->text(), newText)) return;

@@ -2,12 +2,12 @@
 #include "widgets/TForm.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QColor>
+#include <QEventLoop>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPalette>
 #include <QGuiApplication>
+#include <QPalette>
 #include <QScreen>
 #include <QStyle>
 #include <stdexcept>
@@ -55,9 +55,8 @@ TNotifyEvent TForm::Bind(const HandlerTable& handlers, const QString& name) {
     const std::string key = name.toStdString();
     const auto found = handlers.find(key);
     if (found == handlers.end()) throw std::logic_error("layout names unknown handler " + key);
-    return [this, key, handler = found->second](QObject* sender) {
-        RunHandler(key, handler, sender);
-    };
+    return
+        [this, key, handler = found->second](QObject* sender) { RunHandler(key, handler, sender); };
 }
 
 void TForm::RunHandler(const std::string& name, const Handler& handler, QObject* sender) {
@@ -162,7 +161,8 @@ void TForm::ShowModal() {
 
 // Each showing starts with the focus on the first control in tab order.
 void TForm::FocusFirstControl() {
-    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+    for (QWidget* next = nextInFocusChain(); next && next != this;
+         next = next->nextInFocusChain()) {
         if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(this) && next->isEnabled()) {
             next->setFocus(Qt::TabFocusReason);
             return;
@@ -170,7 +170,9 @@ void TForm::FocusFirstControl() {
     }
 }
 
-void TForm::Close() { close(); }
+void TForm::Close() {
+    close();
+}
 
 void TForm::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -24,6 +24,12 @@ void TLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) adjustSize();
 }
 
-void TLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
-void TLabel::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
-void TLabel::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void TLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TLabel::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+}
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+    event->accept();
+}

@@ -2,10 +2,10 @@
 // A screen reader's view of the main window: every field is named after the
 // label beside it (or its unit, or its group), read-only fields say so, and
 // the factors' marks are exposed.
+#include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
-#include <gtest/gtest.h>
 
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"

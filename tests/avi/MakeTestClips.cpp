@@ -19,7 +19,8 @@ namespace {
 
 void Save(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream file(path, std::ios::binary);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
 }
 
 // A flame of rising bands: frame n shifts the rows by n, over a background
@@ -74,8 +75,9 @@ ClipPlan Flame24(int side, int frames) {
         std::vector<std::uint32_t> pixels;
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                const bool inside = (x - side / 2) * (x - side / 2) + (y - side / 3) * (y - side / 3) <
-                                    (side / 4 + frame) * (side / 4 + frame);
+                const bool inside =
+                    (x - side / 2) * (x - side / 2) + (y - side / 3) * (y - side / 3) <
+                    (side / 4 + frame) * (side / 4 + frame);
                 pixels.push_back(inside ? kOrange : kGrey);
             }
         }

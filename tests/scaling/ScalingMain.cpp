@@ -3,10 +3,10 @@
 //   scaling_tests --dots-per-inch=144
 // Qt's own scaling by a device pixel ratio is turned off, so that the screen
 // reports the setting itself and the window's layout rule does the scaling.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <cstdlib>
 #include <cstring>
-#include <gtest/gtest.h>
 #include <string>
 
 int main(int argc, char* argv[]) {

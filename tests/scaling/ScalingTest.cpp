@@ -2,11 +2,11 @@
 // The main window at the screen setting the run was started with: every
 // control where the layout puts it, scaled by one ratio; every caption with
 // room for its text; no control over another; five rows of factors in view.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QXmlStreamReader>
-#include <gtest/gtest.h>
 #include <map>
 
 #include "app/Program.h"
@@ -113,7 +113,8 @@ TEST_F(ScalingTest, NoControlLiesOverAnother) {
             if (one >= other || one->parentWidget() != other->parentWidget()) continue;
             // The animation stands in front of the still picture by design.
             if (one == Form().Image1 || other == Form().Image1) continue;
-            SCOPED_TRACE(one->objectName().toStdString() + " and " + other->objectName().toStdString());
+            SCOPED_TRACE(one->objectName().toStdString() + " and " +
+                         other->objectName().toStdString());
             EXPECT_FALSE(one->geometry().intersects(other->geometry()));
         }
     }

@@ -84,7 +84,8 @@ int Play(const fs::path& replay, const fs::path& scenario, const fs::path& work,
     close(pipeFds[1]);
     std::array<char, 4096> buffer{};
     ssize_t count = 0;
-    while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0) output.append(buffer.data(), count);
+    while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0)
+        output.append(buffer.data(), count);
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);
@@ -106,7 +107,8 @@ int main(int argc, char* argv[]) {
     const Expectation expected = Read(scenario);
     fs::remove_all(work);
     fs::create_directories(work);
-    if (!expected.clip.empty()) fs::copy_file(fs::path(argv[4]) / expected.clip, work / "Fuoco.avi");
+    if (!expected.clip.empty())
+        fs::copy_file(fs::path(argv[4]) / expected.clip, work / "Fuoco.avi");
     if (!expected.folder.empty()) fs::create_directories(work / expected.folder);
 
     std::string output;

@@ -2,11 +2,11 @@
 // The animation control: frames 1 to 4 over and over, the clip's background
 // drawn in the window's colour, the control taking the clip's size at its
 // place, and clips it cannot play refused with "Cannot open AVI".
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "tests/avi/ClipFixtures.h"
 #include "widgets/TAnimate.h"
@@ -42,7 +42,8 @@ protected:
     QString WriteBytes(const std::vector<std::uint8_t>& bytes) {
         const QString path = folder_.filePath("Fuoco.avi");
         std::ofstream(path.toStdString(), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            .write(reinterpret_cast<const char*>(bytes.data()),
+                   static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
