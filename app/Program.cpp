@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPalette>
 #include <QStyleFactory>
@@ -37,7 +38,9 @@ Program::Program(QApplication& qt, std::string_view programPath)
     : application_(ApplicationTitle(programPath)),
       separators_(SeparatorsOfLocale(NumericLocaleName())) {
     SetUpLookAndFeel(qt);
-    qt.setApplicationDisplayName(QString::fromStdString(application_.Title()));
+    // The desktop finds the taskbar's icon and name through the desktop entry.
+    // (A display name would be appended to every window's caption.)
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.calcolo.Calcolo"));
 }
 
 Program::~Program() = default;
