@@ -101,15 +101,17 @@ bool TComboBox::HandleEditorKey(QKeyEvent* event) {
     const QString typed = before + event->text();
     for (int item = 0; item < count(); ++item) {
         if (itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
-            const bool alreadySelected = selectedItem_ == item;
+            const QString completed = typed + itemText(item).mid(typed.size());
+            // Typed in another letter case, the same item's completion changes
+            // the text, and the handler must see the text the box now shows.
+            const bool unchanged = selectedItem_ == item && completed == text;
             {
                 QScopedValueRollback guard(ownEdit_, true);
-                const QString completed = typed + itemText(item).mid(typed.size());
                 editor_->setText(completed);
                 editor_->setSelection(typed.size(), completed.size() - typed.size());
             }
             selectedItem_ = item;
-            if (!alreadySelected) Raise();
+            if (!unchanged) Raise();
             return true;
         }
     }

@@ -18,8 +18,9 @@
 //   when nothing is selected) plus the character is looked up, in list order
 //   and without regard to letter case, as the beginning of an item. On a
 //   match the box shows it followed by the rest of the item, the rest
-//   selected, and OnChange is raised unless the box's text already came from
-//   that item. Otherwise the character is entered as in an edit box and
+//   selected, and OnChange is raised unless the box already showed that
+//   item's completion with this very text (a letter typed in another case
+//   changes the text, and is raised). Otherwise the character is entered as in an edit box and
 //   OnChange is raised once.
 // - Backspace deletes, leaves no item selected and raises OnChange once,
 //   even when there was nothing to delete.

@@ -17,7 +17,8 @@ TEST_F(ComboBoxTest, TypingCompletesToTheFirstItemBeginningWithTheText) {
         {"A", "Alberghi", "lberghi", 0, {"Alberghi"}},
         // The typed characters keep their case; the rest is the item's.
         {"a", "alberghi", "lberghi", 0, {"alberghi"}},
-        {"AL", "ALberghi", "berghi", 0, {"Alberghi"}},
+        // A letter in another case changes the shown text: the change is raised.
+        {"AL", "ALberghi", "berghi", 0, {"Alberghi", "ALberghi"}},
         // In list order: "Abiti" comes before "abaco".
         {"ab", "abiti", "iti", 1, {"alberghi", "abiti"}},
         {"ABA", "ABAco", "co", 2, {"Alberghi", "ABiti", "ABAco"}},
@@ -25,7 +26,7 @@ TEST_F(ComboBoxTest, TypingCompletesToTheFirstItemBeginningWithTheText) {
         {"Alberghi", "Alberghi", "", 0, {"Alberghi"}},
         {"Ba", "Banche", "nche", 3, {"Banche"}},
         {"Bar", "Bar", "", 4, {"Banche", "Bar"}},
-        {"CITTÀ", "CITTÀ", "", 5, {"Città"}},
+        {"CITTÀ", "CITTÀ", "", 5, {"Città", "CIttà", "CITtà", "CITTà", "CITTÀ"}},
         // A character that completes nothing replaces the selected rest.
         {"Az", "Az", "", -1, {"Alberghi", "Az"}},
         {"Abz", "Abz", "", -1, {"Alberghi", "Abiti", "Abz"}},
