@@ -47,13 +47,9 @@ Program::~Program() = default;
 
 void Program::CreateForms() {
     form1_ = std::make_unique<TForm1>(application_, separators_);
-    form1_->QuendraAboutForm = new TQuendraAboutForm(application_, form1_.get());
-    form1_->QuendraAboutForm->hide();
 }
 
-TQuendraAboutForm& Program::AboutForm() {
-    return *form1_->QuendraAboutForm;
-}
+TQuendraAboutForm& Program::AboutForm() { return form1_->AboutForm(); }
 
 void Program::ShowMainForm() {
     form1_->CenterOnScreen();

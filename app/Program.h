@@ -16,7 +16,8 @@ class TQuendraAboutForm;
 //   1. the look of the controls (style, palette, the layout's font faces);
 //   2. the application object, titled after the program file;
 //   3. the main window from its layout, which runs FormCreate;
-//   4. the About dialog, hidden;
+//   4. the About dialog, hidden, when first asked for: nothing of it is
+//      needed before the main window's first paint;
 //   5. the main window shown, centred, with the focus in ComboBox1.
 class Program {
 public:
@@ -27,7 +28,7 @@ public:
     TApplication& Application() { return application_; }
     fireload::NumberSeparators Separators() const { return separators_; }
 
-    // Steps 3 and 4. A replay sets its error presenter before this, since
+    // Step 3. A replay sets its error presenter before this, since
     // FormCreate may already report an error.
     void CreateForms();
     // Step 5.
@@ -39,8 +40,7 @@ public:
 private:
     TApplication application_;
     const fireload::NumberSeparators separators_;
-    // The About dialog is a window of its own owned by the main window, which
-    // releases it.
+    // The About dialog is a window of its own, owned by the main window.
     std::unique_ptr<TForm1> form1_;
 };
 

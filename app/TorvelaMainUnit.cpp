@@ -16,10 +16,6 @@ TForm1::TForm1(TApplication& application, NumberSeparators separators)
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ComboBox1->SetItems(RoomUseItems());
-    ComboBox3->SetItems(MaterialItems());
-    CheckListBox1->SetItems(InfluenceFactorItems());
-    ComboBox2->SetItems(CharacteristicItems());
     ApplyLayout({
         {"ComboBox1Change", [this](QObject* sender) { ComboBox1Change(sender); }},
         {"CheckListBox1ClickCheck", [this](QObject* sender) { CheckListBox1ClickCheck(sender); }},
@@ -32,6 +28,12 @@ TForm1::TForm1(TApplication& application, NumberSeparators separators)
         {"ComboBox3Change", [this](QObject* sender) { ComboBox3Change(sender); }},
         {"FormCreate", [this](QObject* sender) { FormCreate(sender); }},
     });
+    // Filled after the layout's fonts are set, so that the lists are not
+    // laid out again for the new fonts.
+    ComboBox1->SetItems(RoomUseItems());
+    ComboBox3->SetItems(MaterialItems());
+    CheckListBox1->SetItems(InfluenceFactorItems());
+    ComboBox2->SetItems(CharacteristicItems());
     RunCreateEvent();
 }
 
@@ -139,8 +141,16 @@ void TForm1::Button2Click(QObject*) {
     Close();
 }
 
+TQuendraAboutForm& TForm1::AboutForm() {
+    if (!QuendraAboutForm) {
+        QuendraAboutForm = new TQuendraAboutForm(Application(), this);
+        QuendraAboutForm->hide();
+    }
+    return *QuendraAboutForm;
+}
+
 void TForm1::Button1Click(QObject*) {
-    QuendraAboutForm->ShowModal();
+    AboutForm().ShowModal();
 }
 
 void TForm1::FormCreate(QObject*) {

@@ -16,8 +16,9 @@ public:
     // Creates the window from its layout and runs FormCreate.
     TForm1(TApplication& application, fireload::NumberSeparators separators);
 
-    // The About dialog that "&About" shows; created right after this window.
-    TQuendraAboutForm* QuendraAboutForm = nullptr;
+    // The About dialog that "&About" shows, created hidden the first time it
+    // is asked for: nothing of it is needed before the window's first paint.
+    TQuendraAboutForm& AboutForm();
 
     void ComboBox1Change(QObject* Sender);
     void CheckListBox1ClickCheck(QObject* Sender);
@@ -31,6 +32,7 @@ public:
     void FormCreate(QObject* Sender);
 
 private:
+    TQuendraAboutForm* QuendraAboutForm = nullptr;
     // Edit1, then Edit2, emptied.
     void ClearFireLoad();
     // Edit1, then Edit2 from what Edit1 shows.

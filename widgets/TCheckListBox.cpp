@@ -50,9 +50,11 @@ public:
         return false;
     }
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    // Rows are as wide as the list (it never scrolls sideways), so no text is
+    // laid out here: the list asks again after every change of a mark.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
         const auto* list = static_cast<const TCheckListBox*>(parent());
-        return {QStyledItemDelegate::sizeHint(option, index).width(), list->RowHeight()};
+        return {list->viewport()->width(), list->RowHeight()};
     }
 };
 
