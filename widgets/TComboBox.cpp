@@ -38,7 +38,8 @@ bool TypesCharacter(const QKeyEvent* event) {
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), editor_(new Editor(this)) {
-    setEditable(true);
+    // Installing the edit part makes the box editable (setEditable would
+    // first make a line edit of its own, only to throw it away).
     setLineEdit(editor_);
     // Qt's own inline completer, its insertion of typed texts as new items,
     // and its matching of the text to an item when editing ends or on Enter

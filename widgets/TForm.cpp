@@ -108,6 +108,10 @@ void TForm::ApplyPixelFonts() {
         QFont font = widget->font();
         if (font.pointSizeF() <= 0) return;
         font.setPixelSize(qRound(font.pointSizeF() * dotsPerInch / 72.0));
+        // A face the layout names but this system maps to another (see
+        // QFont::insertSubstitution) is named by its substitute at once:
+        // looking up a face the system lacks costs more than the window.
+        font.setFamilies({QFont::substitute(font.family())});
         widget->setFont(font);
     };
     toPixels(this);
