@@ -63,9 +63,7 @@ test-sanitized: sanitized-configure
 	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 soak: sanitized-configure
-	cmake --build $(BUILD)-asan -j$(JOBS) --target calcolo-replay
-	cmake -S tools/soak -B $(BUILD)-asan/soak -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD)-asan/soak -j$(JOBS)
-	cd $(BUILD)-asan/soak && ctest --output-on-failure
-	$(SANITIZER_ENV) $(BUILD)-asan/soak/calcolo-soak --replay $(BUILD)-asan/tools/calcolo-replay \
+	cmake --build $(BUILD)-asan -j$(JOBS) --target calcolo-replay calcolo-soak soak_invariants_test
+	$(SANITIZER_ENV) $(BUILD)-asan/tools/soak/soak_invariants_test --gtest_brief=1
+	$(SANITIZER_ENV) $(BUILD)-asan/tools/soak/calcolo-soak --replay $(BUILD)-asan/tools/calcolo-replay \
 	    --actions $(SOAK_ACTIONS) --seed "$(SOAK_SEED)" --work $(BUILD)-asan/soak-work

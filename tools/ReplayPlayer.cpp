@@ -40,12 +40,19 @@ QWidget* KeyTarget() {
 
 Player::Player(Program& program, std::vector<Action> actions, std::ostream& out, std::ostream& err)
     : program_(program), actions_(std::move(actions)), out_(out), err_(err) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    program_.Application().SetErrorPresenter(
+        [this](const std::string& text) { Print("error " + Quoted(text)); });
+    program_.CreateForms();
+    program_.ShowMainForm();
     program_.Form1().SetHandlerObserver([this](std::string_view handler, bool entering) {
         if (tracing_) Print((entering ? "> " : "< ") + std::string(handler));
     });
-    program_.Application().SetErrorPresenter(
-        [this](const std::string& text) { Print("error " + Quoted(text)); });
     program_.AboutForm().installEventFilter(this);
+}
+
+void UseOffscreenUnlessSet() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 int Player::Run(std::function<void()> atEnd) {

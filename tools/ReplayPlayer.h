@@ -24,6 +24,9 @@ namespace replay {
 // action that closed it lets Button1Click finish before the next one runs.
 class Player : public QObject {
 public:
+    // Starts the windows of a program whose forms are not created yet, as
+    // calcolo does, with every error box printed from the start on (FormCreate
+    // may raise one). The run ends with the script, not when the window closes.
     Player(Program& program, std::vector<Action> actions, std::ostream& out, std::ostream& err);
 
     // Plays the whole script; returns the exit status: 0 when every expect
@@ -69,6 +72,10 @@ private:
     int status_ = 0;
     std::function<void()> atEnd_;
 };
+
+// Qt's offscreen platform, unless another is asked for: a script needs no
+// display. Call before the QApplication is made.
+void UseOffscreenUnlessSet();
 
 // A script error met while playing: the script stops there.
 struct ScriptFailure {

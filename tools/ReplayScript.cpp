@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <fstream>
+#include <iostream>
+#include <iterator>
 
 namespace replay {
 
@@ -340,6 +343,44 @@ std::string Quoted(std::string_view text) {
         }
     }
     return quoted + "\"";
+}
+
+std::optional<std::string> Unquoted(std::string_view quoted) {
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+        char c = quoted[i];
+        if (c == '\\') {
+            if (i + 2 >= quoted.size()) return std::nullopt;
+            const char next = quoted[++i];
+            c = next == 'n' ? '\n' : next == 't' ? '\t' : next;
+            if (next != 'n' && next != 't' && next != '"' && next != '\\') return std::nullopt;
+        } else if (c == '"') {
+            return std::nullopt;
+        }
+        text.push_back(c);
+    }
+    return text;
+}
+
+std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& err) {
+    std::string script;
+    if (path) {
+        std::ifstream file(path, std::ios::binary);
+        if (!file) {
+            err << "cannot read " << path << std::endl;
+            return std::nullopt;
+        }
+        script.assign(std::istreambuf_iterator<char>(file), {});
+    } else {
+        script.assign(std::istreambuf_iterator<char>(std::cin), {});
+    }
+    ParseResult parsed = ParseScript(script);
+    if (const auto* error = std::get_if<ScriptError>(&parsed)) {
+        err << "line " << error->line << ": " << error->message << std::endl;
+        return std::nullopt;
+    }
+    return std::get<std::vector<Action>>(std::move(parsed));
 }
 
 const std::vector<std::string_view>& KeyNames() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -61,6 +63,16 @@ ParseResult ParseScript(std::string_view script);
 // A text as scripts and the output write it: in double quotes, with ", \,
 // new line and tab escaped.  Quoted("a\"b") -> "\"a\\\"b\""
 std::string Quoted(std::string_view text);
+
+// The inverse of Quoted, for reading the output back; nothing for a text that
+// is not one Quoted could have written.
+//   Unquoted("\"a\\\"b\"") -> a"b       Unquoted("\"a\\xb\"") -> nothing
+std::optional<std::string> Unquoted(std::string_view quoted);
+
+// The actions of a script file, or of standard input when path is null. A
+// file that cannot be read, or a script error, is told on err as
+// "line N: ..." and gives nothing.
+std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& err);
 
 // The key names a chord may end with, besides one letter or digit.
 const std::vector<std::string_view>& KeyNames();

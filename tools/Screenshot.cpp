@@ -8,9 +8,7 @@
 // A script that ends with the About dialog open gives a picture of the dialog.
 #include <QApplication>
 #include <QPixmap>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "app/Program.h"
@@ -24,25 +22,14 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: calcolo-screenshot OUT.png [SCRIPT]\n";
         return 2;
     }
-    std::string script;
-    if (argc == 3) {
-        std::ifstream file(argv[2], std::ios::binary);
-        script.assign(std::istreambuf_iterator<char>(file), {});
-    }
-    replay::ParseResult parsed = replay::ParseScript(script);
-    if (const auto* error = std::get_if<replay::ScriptError>(&parsed)) {
-        std::cerr << "line " << error->line << ": " << error->message << std::endl;
-        return 2;
-    }
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::optional<std::vector<replay::Action>> actions{std::in_place};
+    if (argc == 3) actions = replay::LoadScript(argv[2], std::cerr);
+    if (!actions) return 2;
+    replay::UseOffscreenUnlessSet();
     QApplication qt(argc, argv);
-    qt.setQuitOnLastWindowClosed(false);
     Program program(qt, "calcolo");
-    program.CreateForms();
-    program.ShowMainForm();
     std::ostringstream ignored;
-    replay::Player player(program, std::get<std::vector<replay::Action>>(std::move(parsed)),
-                          ignored, std::cerr);
+    replay::Player player(program, std::move(*actions), ignored, std::cerr);
     bool saved = false;
     const int status = player.Run([&] {
         QWidget* window = program.AboutForm().isVisible()

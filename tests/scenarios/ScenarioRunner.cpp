@@ -7,25 +7,25 @@
 //   # exit: N     the exit status the run must end with (default 0)
 //   # clip: F     copy the clip F (from CLIPS) into the run's folder as Fuoco.avi
 //   # folder: D   create a folder named D in the run's folder
-// The run's current folder is an empty folder of its own.
+// The run's current folder is an empty folder of its own (WORK).
 //
 //   scenario-runner REPLAY SCENARIO WORK CLIPS
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
+
+#include "tools/ReplayRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Expectation {
+    std::string script;  // the whole file: its comment lines play no part
     std::string output;
     std::string locale = "it_IT.UTF-8";
     int exitStatus = 0;
@@ -41,10 +41,12 @@ bool Directive(const std::string& line, const std::string& prefix, std::string& 
 
 Expectation Read(const fs::path& scenario) {
     Expectation expected;
-    std::ifstream file(scenario);
+    std::ifstream file(scenario, std::ios::binary);
+    expected.script.assign(std::istreambuf_iterator<char>(file), {});
+    std::istringstream lines(expected.script);
     std::string line;
     std::string value;
-    while (std::getline(file, line)) {
+    while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line == "#>") {
             expected.output += "\n";
@@ -61,37 +63,6 @@ Expectation Read(const fs::path& scenario) {
         }
     }
     return expected;
-}
-
-// Runs the replay in the folder with the locale; returns its exit status.
-int Play(const fs::path& replay, const fs::path& scenario, const fs::path& work,
-         const std::string& locale, std::string& output, std::string& errors) {
-    const fs::path errorFile = work.parent_path() / (work.filename().string() + ".stderr");
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return -1;
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        std::freopen(errorFile.c_str(), "w", stderr);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        if (chdir(work.c_str()) != 0) _exit(126);
-        setenv("LC_ALL", locale.c_str(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        execl(replay.c_str(), replay.c_str(), scenario.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::array<char, 4096> buffer{};
-    ssize_t count = 0;
-    while ((count = read(pipeFds[0], buffer.data(), buffer.size())) > 0)
-        output.append(buffer.data(), count);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    std::ifstream errorStream(errorFile);
-    errors.assign(std::istreambuf_iterator<char>(errorStream), {});
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 }  // namespace
@@ -111,14 +82,13 @@ int main(int argc, char* argv[]) {
         fs::copy_file(fs::path(argv[4]) / expected.clip, work / "Fuoco.avi");
     if (!expected.folder.empty()) fs::create_directories(work / expected.folder);
 
-    std::string output;
-    std::string errors;
-    const int status = Play(replay, scenario, work, expected.locale, output, errors);
-    if (output == expected.output && status == expected.exitStatus) return 0;
-    std::cerr << "scenario " << scenario.string() << "\nexit status " << status << ", expected "
+    const replay::ReplayResult run =
+        replay::RunReplay(replay, work, expected.script, expected.locale, std::chrono::seconds(60));
+    if (run.output == expected.output && run.status == expected.exitStatus) return 0;
+    std::cerr << "scenario " << scenario.string() << "\nexit status " << run.status << ", expected "
               << expected.exitStatus << "\n--- expected output\n"
               << expected.output << "--- actual output\n"
-              << output << "--- standard error\n"
-              << errors;
+              << run.output << "--- standard error\n"
+              << run.errors;
     return 1;
 }

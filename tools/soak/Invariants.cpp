@@ -5,6 +5,7 @@
 
 #include "classification/Classification.h"
 #include "fireload/Fireload.h"
+#include "tools/ReplayScript.h"
 
 namespace soak {
 
@@ -56,7 +57,7 @@ std::optional<std::string> BrokenErrorBox(std::string_view event, std::string_vi
     if (control != "ComboBox3" && control != "Edit7" && control != "Edit8")
         return "an error box after an action on " + std::string(control) + ": " +
                std::string(event);
-    const std::optional<std::string> message = Unquoted(event.substr(6));
+    const std::optional<std::string> message = replay::Unquoted(event.substr(6));
     if (!message) return "malformed error line: " + std::string(event);
     if (*message == "Floating point division by zero." ||
         *message == "Invalid floating point operation." || *message == "Floating point overflow.")

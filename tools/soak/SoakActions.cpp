@@ -8,6 +8,7 @@
 #include "classification/FireResistance.h"
 #include "fireload/MaterialCatalogue.h"
 #include "fireload/RoomUseCatalogue.h"
+#include "tools/ReplayScript.h"
 
 namespace soak {
 
@@ -28,15 +29,7 @@ std::string Utf8(char32_t c) {
     return out;
 }
 
-// A script's quoted text (the replay's own escapes).
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') quoted.push_back('\\');
-        quoted.push_back(c);
-    }
-    return quoted + "\"";
-}
+using replay::Quoted;
 
 // Controls a person types in; the read-only ones only take the focus.
 constexpr std::array kTypedControls = {"Edit7", "Edit8", "ComboBox1", "ComboBox3", "ComboBox2"};

@@ -23,15 +23,17 @@
 #include <string>
 #include <vector>
 
+#include "tools/ReplayRun.h"
 #include "tools/soak/Invariants.h"
 #include "tools/soak/Minimise.h"
-#include "tools/soak/ReplayRun.h"
 #include "tools/soak/SoakActions.h"
 #include "tools/soak/WindowDump.h"
 
 namespace {
 
 using namespace soak;
+using replay::ReplayResult;
+using replay::RunReplay;
 namespace fs = std::filesystem;
 
 struct Options {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tools/soak/WindowDump.h"
 
+#include "tools/ReplayScript.h"
+
 #include <array>
 #include <charconv>
 
@@ -46,24 +48,6 @@ const std::string& WindowDump::Text(std::string_view control) const {
     return found == texts.end() ? kNone : found->second;
 }
 
-std::optional<std::string> Unquoted(std::string_view quoted) {
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
-    std::string text;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        char c = quoted[i];
-        if (c == '\\') {
-            if (i + 2 >= quoted.size()) return std::nullopt;
-            const char next = quoted[++i];
-            c = next == 'n' ? '\n' : next == 't' ? '\t' : next;
-            if (next != 'n' && next != 't' && next != '"' && next != '\\') return std::nullopt;
-        } else if (c == '"') {
-            return std::nullopt;
-        }
-        text.push_back(c);
-    }
-    return text;
-}
-
 ReadOutput ReadReplayOutput(std::string_view output) {
     ReadOutput read;
     const std::vector<std::string_view> lines = Lines(output);
@@ -81,8 +65,9 @@ ReadOutput ReadReplayOutput(std::string_view output) {
         for (const char* name : kDumpedTexts) {
             const std::string_view line = lines[i++];
             const std::string prefix = std::string(name) + " ";
-            const auto text =
-                line.starts_with(prefix) ? Unquoted(line.substr(prefix.size())) : std::nullopt;
+            const auto text = line.starts_with(prefix)
+                                  ? replay::Unquoted(line.substr(prefix.size()))
+                                  : std::nullopt;
             if (!text) {
                 read.error = "unexpected dump line: " + std::string(line);
                 return read;
@@ -91,7 +76,7 @@ ReadOutput ReadReplayOutput(std::string_view output) {
         }
         const std::string_view tickLine = lines[i++];
         const auto list =
-            tickLine.starts_with("ticked ") ? Unquoted(tickLine.substr(7)) : std::nullopt;
+            tickLine.starts_with("ticked ") ? replay::Unquoted(tickLine.substr(7)) : std::nullopt;
         const auto ticked = list ? Ticked(*list) : std::nullopt;
         if (!ticked) {
             read.error = "unexpected dump line: " + std::string(tickLine);

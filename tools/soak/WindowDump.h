@@ -31,9 +31,4 @@ struct ReadOutput {
 
 ReadOutput ReadReplayOutput(std::string_view output);
 
-// The text of a quoted string as the replay writes it, without the quotes;
-// nothing when it is malformed.
-//   Unquoted("\"a\\\"b\"") -> a"b
-std::optional<std::string> Unquoted(std::string_view quoted);
-
 }  // namespace soak
