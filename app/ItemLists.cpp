@@ -14,10 +14,6 @@ std::vector<std::string_view> NamesOf(const Table& table, Name name) {
     return names;
 }
 
-std::string_view Itself(std::string_view text) {
-    return text;
-}
-
 }  // namespace
 
 std::vector<std::string_view> RoomUseItems() {
@@ -31,9 +27,10 @@ std::vector<std::string_view> MaterialItems() {
 }
 
 std::vector<std::string_view> InfluenceFactorItems() {
-    return NamesOf(classification::InfluenceFactorTexts, Itself);
+    return {classification::InfluenceFactorTexts.begin(),
+            classification::InfluenceFactorTexts.end()};
 }
 
 std::vector<std::string_view> CharacteristicItems() {
-    return NamesOf(classification::Characteristics, Itself);
+    return {classification::Characteristics.begin(), classification::Characteristics.end()};
 }

@@ -40,7 +40,7 @@ Program::Program(QApplication& qt, std::string_view programPath)
     SetUpLookAndFeel(qt);
     // The desktop finds the taskbar's icon and name through the desktop entry.
     // (A display name would be appended to every window's caption.)
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.calcolo.Calcolo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALCOLO_APP_ID));
 }
 
 Program::~Program() = default;
@@ -49,7 +49,9 @@ void Program::CreateForms() {
     form1_ = std::make_unique<TForm1>(application_, separators_);
 }
 
-TQuendraAboutForm& Program::AboutForm() { return form1_->AboutForm(); }
+TQuendraAboutForm& Program::AboutForm() {
+    return form1_->AboutForm();
+}
 
 void Program::ShowMainForm() {
     form1_->CenterOnScreen();

@@ -26,7 +26,6 @@ public:
     ~Program();
 
     TApplication& Application() { return application_; }
-    fireload::NumberSeparators Separators() const { return separators_; }
 
     // Step 3. A replay sets its error presenter before this, since
     // FormCreate may already report an error.

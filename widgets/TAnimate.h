@@ -24,7 +24,6 @@ public:
     ~TAnimate() override;
 
     void setFileName(const QString& fileName) { fileName_ = fileName; }
-    const QString& FileName() const { return fileName_; }
     void setStartFrame(int frame) { startFrame_ = frame; }
     void setStopFrame(int frame) { stopFrame_ = frame; }
 

@@ -9,12 +9,19 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
-#include <QStyle>
 #include <stdexcept>
 
 #include "widgets/TApplication.h"
 
 namespace {
+
+constexpr double kDesignedDotsPerInch = 96;
+
+// Text in whole pixels, rounded from its points at a pixels-per-inch setting
+// (8 points at 96 give 11 pixels).
+int PixelsOf(double points, double dotsPerInch) {
+    return qRound(points * dotsPerInch / 72.0);
+}
 
 // The events a layout may wire, as properties of the same names.
 constexpr const char* kEventNames[] = {"OnChange", "OnClick", "OnClickCheck"};
@@ -80,14 +87,13 @@ void TForm::RunHandler(const std::string& name, const Handler& handler, QObject*
 // (Where Qt scales the whole window by a device pixel ratio instead, the
 // logical setting stays 96 and nothing is done here.)
 void TForm::ScaleToScreen() {
-    constexpr double kDesignedDotsPerInch = 96;
     const double dotsPerInch = logicalDpiY();
     const double points = font().pointSizeF();
     if (dotsPerInch == kDesignedDotsPerInch || points <= 0) return;
     QFont designed = font();
-    designed.setPixelSize(qRound(points * kDesignedDotsPerInch / 72.0));
+    designed.setPixelSize(PixelsOf(points, kDesignedDotsPerInch));
     QFont scaled = font();
-    scaled.setPixelSize(qRound(points * dotsPerInch / 72.0));
+    scaled.setPixelSize(PixelsOf(points, dotsPerInch));
     const double ratio = QFontMetricsF(scaled).height() / QFontMetricsF(designed).height();
     auto scale = [ratio](int value) { return qRound(value * ratio); };
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -99,15 +105,14 @@ void TForm::ScaleToScreen() {
 }
 
 // Layout fonts are given in points, as the layout editor stores them; a
-// window lays its text out in whole pixels, rounded from the points at the
-// screen's pixels per inch (8 points at 96 give 11 pixels). This is also how
-// the text follows another screen setting.
+// window lays its text out in whole pixels at the screen's pixels per inch.
+// This is also how the text follows another screen setting.
 void TForm::ApplyPixelFonts() {
     const double dotsPerInch = logicalDpiY();
     auto toPixels = [dotsPerInch](QWidget* widget) {
         QFont font = widget->font();
         if (font.pointSizeF() <= 0) return;
-        font.setPixelSize(qRound(font.pointSizeF() * dotsPerInch / 72.0));
+        font.setPixelSize(PixelsOf(font.pointSizeF(), dotsPerInch));
         // A face the layout names but this system maps to another (see
         // QFont::insertSubstitution) is named by its substitute at once:
         // looking up a face the system lacks costs more than the window.

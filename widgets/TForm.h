@@ -14,7 +14,7 @@ class QEventLoop;
 
 // A window built from a layout. The layout names, for each control, the
 // handler of each event as a property of the control ("OnChange" =
-// "ComboBox3Change"); WireEvents resolves those names against the handlers
+// "ComboBox3Change"); ApplyLayout resolves those names against the handlers
 // the window class offers, so the wiring is data like the rest of the layout.
 //
 // Every handler runs through RunHandler: an error it raises ends it and goes

@@ -19,8 +19,6 @@ public:
     // A file or resource path (":/pictures/Campfire.bmp").
     void setPicture(const QString& path);
     void setStretch(bool stretch);
-    // The picture itself, read now if it was not yet.
-    const QImage& Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +26,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { Released(this, event); }
 
 private:
+    // The picture itself, read now if it was not yet.
+    const QImage& Picture();
+
     QString path_;
     QImage picture_;
     bool loaded_ = false;

@@ -8,13 +8,16 @@
 set -euo pipefail
 build=$1
 source=$2
-app_id=io.github.calcolo.Calcolo
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 (cd "$build" && cpack -G DEB -B "$work/out" > "$work/cpack.log") || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/calcolo_*.deb)
 dpkg-deb -x "$deb" "$work/root"
+# The application id is the desktop entry's name; the icons and the metainfo
+# must carry the same one.
+desktop=$(ls "$work"/root/usr/share/applications/*.desktop)
+app_id=$(basename "$desktop" .desktop)
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6test6 libstdc++6 qt6-qpa-plugins fonts-freefont-ttf; do
@@ -26,7 +29,10 @@ for file in usr/bin/calcolo usr/bin/calcolo-replay \
             usr/share/icons/hicolor/256x256/apps/$app_id.png; do
     [ -f "$work/root/$file" ] || { echo "missing $file"; exit 1; }
 done
-desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop"
+desktop-file-validate "$desktop"
+grep -qx "Icon=$app_id" "$desktop" || { echo "the desktop entry's icon is not $app_id"; exit 1; }
+grep -q "<id>$app_id</id>" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    { echo "the metainfo's id is not $app_id"; exit 1; }
 if command -v appstreamcli > /dev/null; then
     appstreamcli validate --no-net "$work/root/usr/share/metainfo/$app_id.metainfo.xml" > /dev/null
 fi
