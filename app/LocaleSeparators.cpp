@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdlib>
 
+#include "widgets/Utf8.h"
+
 std::string_view NumericLocaleName() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -25,8 +27,7 @@ char32_t FirstCodePoint(const QString& text, char32_t fallback) {
 fireload::NumberSeparators SeparatorsOfLocale(std::string_view localeName) {
     const fireload::NumberSeparators fallback = fireload::kPointSeparators;
     if (localeName.empty()) return fallback;
-    const QLocale locale(
-        QString::fromUtf8(localeName.data(), static_cast<qsizetype>(localeName.size())));
+    const QLocale locale(FromUtf8(localeName));
     fireload::NumberSeparators separators{
         FirstCodePoint(locale.decimalPoint(), fallback.decimal),
         FirstCodePoint(locale.groupSeparator(), fallback.thousands)};

@@ -14,14 +14,11 @@
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
 #include "tools/ReplayKeys.h"
+#include "widgets/Utf8.h"
 
 namespace replay {
 
 namespace {
-
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLineEdit* EditPartOf(QWidget* control) {
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit;

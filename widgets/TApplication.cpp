@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 
+#include "widgets/Utf8.h"
+
 namespace {
 
 void ShowErrorBox(const std::string& title, const std::string& text) {
@@ -28,7 +30,7 @@ std::string ApplicationTitle(std::string_view programPath) {
     std::string_view name =
         slash == std::string_view::npos ? programPath : programPath.substr(slash + 1);
     name = name.substr(0, name.find('.'));
-    QString title = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    QString title = FromUtf8(name);
     title = title.left(1).toUpper() + title.mid(1).toLower();
     return title.toStdString();
 }

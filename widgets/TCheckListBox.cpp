@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "widgets/Utf8.h"
+
 namespace {
 
 // Draws a row as the list shows it: a flat check box (one grey line round a
@@ -73,8 +75,7 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent) {
 void TCheckListBox::SetItems(const std::vector<std::string_view>& items) {
     clear();
     for (std::string_view text : items) {
-        auto* item = new QListWidgetItem(
-            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), this);
+        auto* item = new QListWidgetItem(FromUtf8(text), this);
         // User-checkable, so that screen readers hear the mark; the toggles
         // themselves are this list's own (the delegate makes none).
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 
-#include "widgets/TextCompare.h"
+#include "widgets/Utf8.h"
 
 class TComboBox::Editor : public QLineEdit {
 public:
@@ -63,15 +63,15 @@ std::string TComboBox::Text() const {
 }
 
 void TComboBox::SetText(std::string_view newText) {
-    if (SameText(editor_->text(), newText)) return;
-    editor_->setText(QString::fromUtf8(newText.data(), static_cast<qsizetype>(newText.size())));
+    const QString replacement = FromUtf8(newText);
+    if (replacement == editor_->text()) return;
+    editor_->setText(replacement);
 }
 
 void TComboBox::SetItems(const std::vector<std::string_view>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));
-    for (std::string_view item : items)
-        list.append(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+    for (std::string_view item : items) list.append(FromUtf8(item));
     const QString text = editor_->text();
     QScopedValueRollback guard(ownEdit_, true);
     clear();

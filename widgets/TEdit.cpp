@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/TEdit.h"
 
-#include "widgets/TextCompare.h"
+#include "widgets/Utf8.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -10,8 +10,9 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TEdit::SetText(std::string_view newText) {
-    if (SameText(text(), newText)) return;
-    setText(QString::fromUtf8(newText.data(), static_cast<qsizetype>(newText.size())));
+    const QString replacement = FromUtf8(newText);
+    if (replacement == text()) return;
+    setText(replacement);
 }
 
 TNotifyEvent* TEdit::EventSlot(std::string_view eventName) {

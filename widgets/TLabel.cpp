@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QMouseEvent>
 
-#include "widgets/TextCompare.h"
+#include "widgets/Utf8.h"
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -12,8 +12,9 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
 }
 
 void TLabel::SetCaption(std::string_view caption) {
-    if (SameText(text(), caption)) return;
-    setText(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+    const QString replacement = FromUtf8(caption);
+    if (replacement == text()) return;
+    setText(replacement);
     adjustSize();
 }
 
