@@ -32,7 +32,6 @@ public:
     void FormCreate(QObject* Sender);
 
 private:
-    TQuendraAboutForm* QuendraAboutForm = nullptr;
     // Edit1, then Edit2, emptied.
     void ClearFireLoad();
     // Edit1, then Edit2 from what Edit1 shows.
@@ -40,4 +39,5 @@ private:
     void WriteDesignation();
 
     const fireload::NumberSeparators separators_;
+    TQuendraAboutForm* QuendraAboutForm = nullptr;  // owned as a child window
 };
