@@ -33,6 +33,14 @@ std::string_view AviErrorName(AviError reason) {
             return "ShortFrame";
         case AviError::BadRle:
             return "BadRle";
+        case AviError::Unreadable:
+            return "Unreadable";
+        case AviError::NotRegularFile:
+            return "NotRegularFile";
+        case AviError::FileTooLarge:
+            return "FileTooLarge";
+        case AviError::LargerThanWindow:
+            return "LargerThanWindow";
     }
     return "Unknown";
 }

@@ -23,6 +23,10 @@ enum class AviError {
     OverlappingChunks,  // idx1 names one frame chunk twice
     ShortFrame,         // an uncompressed frame shorter than its rows
     BadRle,             // an RLE frame writing outside the frame or not ending with end of bitmap
+    Unreadable,         // the file cannot be opened or read
+    NotRegularFile,     // a pipe, a device, a socket or a folder: never read
+    FileTooLarge,       // a file past ClipFile.h's limit: never read whole
+    LargerThanWindow,   // frames larger than the window the player stands in could show
 };
 
 // The enumerator's name: AviErrorName(AviError::BadRle) -> "BadRle".

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "avi/AviClip.h"
+#include "avi/ClipFile.h"
 
 TAnimate::TAnimate(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
@@ -28,25 +29,18 @@ void TAnimate::SetActive(bool active) {
     ShowNextFrame();
 }
 
-namespace {
-
-// A flame clip is a few kilobytes; a file far beyond any clip is refused
-// before it is read, rather than read whole into memory.
-constexpr qint64 kLargestClipFile = 64 * 1024 * 1024;
-
-}  // namespace
-
 void TAnimate::Open() {
-    QFile file(fileName_);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestClipFile)
-        throw avi::CannotOpenAvi(avi::AviError::NotRiffAvi);
-    const QByteArray bytes = file.readAll();
     auto clip = std::make_unique<avi::AviClip>(
-        avi::ReadAviClip({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                          static_cast<std::size_t>(bytes.size())}));
+        avi::ReadAviClip(avi::ReadClipFile(QFile::encodeName(fileName_).toStdString())));
+    // The flame is a small picture in a corner: a clip the window could not
+    // show whole would only cost memory and a core to play.
+    const QWidget* host = window();
+    if (clip->Width() > host->width() || clip->Height() > host->height())
+        throw avi::CannotOpenAvi(avi::AviError::LargerThanWindow);
     canvas_ = clip->BlankCanvas();
     clip_ = std::move(clip);
     shownFrame_ = 0;
+    ForgetTheLoop();
     resize(clip_->Width(), clip_->Height());
 }
 
@@ -58,9 +52,21 @@ void TAnimate::ShowNextFrame() {
     const int first = std::clamp(startFrame_, 1, frameCount);
     const int last = stopFrame_ < first ? frameCount : std::min(stopFrame_, frameCount);
     const int next = shownFrame_ < first || shownFrame_ >= last ? first : shownFrame_ + 1;
-    clip_->PaintFrame(static_cast<std::size_t>(next - 1), canvas_);
+    if (next == first && shownFrame_ != 0 && ++roundsPlayed_ == 1) {
+        const int loop = last - first + 1;
+        steadyFrames_.assign(LoopFitsTheBudget(loop) ? static_cast<std::size_t>(loop) : 0, {});
+    }
     shownFrame_ = next;
+    const auto slot = static_cast<std::size_t>(next - first);
+    if (roundsPlayed_ >= 2 && slot < steadyFrames_.size()) {
+        // The same picture again (a one-frame loop) needs no painting.
+        if (shown_.cacheKey() == steadyFrames_[slot].cacheKey()) return;
+        shown_ = steadyFrames_[slot];
+        update();
+        return;
+    }
 
+    clip_->PaintFrame(static_cast<std::size_t>(next - 1), canvas_);
     QImage frame(reinterpret_cast<const uchar*>(canvas_.data()), clip_->Width(), clip_->Height(),
                  clip_->Width() * 4, QImage::Format_RGB32);
     shown_ = frame.copy();
@@ -70,7 +76,18 @@ void TAnimate::ShowNextFrame() {
         auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         std::replace(row, row + shown_.width(), transparent, background);
     }
+    // From the second round on every frame looks the same each time round:
+    // every pixel that any frame of the loop paints has been painted since.
+    // Kept then, the frames are shown again without decoding, so that a
+    // clip at the fastest rate costs next to nothing while the window waits.
+    if (roundsPlayed_ == 1 && slot < steadyFrames_.size()) steadyFrames_[slot] = shown_;
     update();
+}
+
+bool TAnimate::LoopFitsTheBudget(int frames) const {
+    constexpr std::size_t kBudgetBytes = std::size_t{16} * 1024 * 1024;
+    return static_cast<std::size_t>(frames) * canvas_.size() * sizeof(std::uint32_t) <=
+           kBudgetBytes;
 }
 
 void TAnimate::paintEvent(QPaintEvent*) {

@@ -24,13 +24,20 @@ public:
     ~TAnimate() override;
 
     void setFileName(const QString& fileName) { fileName_ = fileName; }
-    void setStartFrame(int frame) { startFrame_ = frame; }
-    void setStopFrame(int frame) { stopFrame_ = frame; }
+    void setStartFrame(int frame) {
+        startFrame_ = frame;
+        ForgetTheLoop();
+    }
+    void setStopFrame(int frame) {
+        stopFrame_ = frame;
+        ForgetTheLoop();
+    }
 
     bool Active() const { return timer_.isActive(); }
     // Opening reads the file named by FileName, relative to the current
-    // folder; a file that is no playable clip throws, with the message
-    // "Cannot open AVI", and leaves the control without a clip.
+    // folder; a file that is no playable clip, or whose frames are larger
+    // than the client area of the window the control stands in, throws, with
+    // the message "Cannot open AVI", and leaves the control without a clip.
     void SetActive(bool active);
 
     // The frame now shown, counted from 1; 0 before the first.
@@ -42,6 +49,11 @@ protected:
 private:
     void Open();
     void ShowNextFrame();
+    bool LoopFitsTheBudget(int frames) const;
+    void ForgetTheLoop() {
+        roundsPlayed_ = 0;
+        steadyFrames_.clear();
+    }
 
     QString fileName_;
     int startFrame_ = 1;
@@ -50,5 +62,7 @@ private:
     std::vector<std::uint32_t> canvas_;
     QImage shown_;
     int shownFrame_ = 0;
+    int roundsPlayed_ = 0;              // times the loop has started again
+    std::vector<QImage> steadyFrames_;  // the loop's frames as shown from round 2
     QTimer timer_;
 };

@@ -5,6 +5,9 @@
 //   two-frames.avi   32 x 32, 8 bits, two frames
 //   truncated.avi    flame-24bit.avi cut in the middle of its frames
 //   not-a-clip.avi   a text file
+//   window-size.avi  501 x 439, RLE8: as large as the window's client area
+//   too-wide.avi     502 x 48, RLE8: one pixel wider than the window
+//   too-tall.avi     64 x 440, RLE8: one pixel taller than the window
 //
 //   make-test-clips FOLDER
 #include <filesystem>
@@ -101,5 +104,8 @@ int main(int argc, char* argv[]) {
     Save(folder / "two-frames.avi", WriteClip(Flame8(32, 32, 2, kBiRgb)));
     Save(folder / "truncated.avi", {flame24.begin(), flame24.begin() + flame24.size() / 2});
     std::ofstream(folder / "not-a-clip.avi") << "Questo non è un filmato.\n";
+    Save(folder / "window-size.avi", WriteClip(Flame8(501, 439, 2, kBiRle8)));
+    Save(folder / "too-wide.avi", WriteClip(Flame8(502, 48, 2, kBiRle8)));
+    Save(folder / "too-tall.avi", WriteClip(Flame8(64, 440, 2, kBiRle8)));
     return 0;
 }

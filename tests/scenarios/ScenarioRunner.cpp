@@ -7,9 +7,13 @@
 //   # exit: N     the exit status the run must end with (default 0)
 //   # clip: F     copy the clip F (from CLIPS) into the run's folder as Fuoco.avi
 //   # folder: D   create a folder named D in the run's folder
+//   # fifo: F     create a named pipe F (no writer ever opens it)
+//   # symlink: F T  create a symbolic link F pointing to T
 // The run's current folder is an empty folder of its own (WORK).
 //
 //   scenario-runner REPLAY SCENARIO WORK CLIPS
+#include <sys/stat.h>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +35,8 @@ struct Expectation {
     int exitStatus = 0;
     std::string clip;
     std::string folder;
+    std::string fifo;
+    std::string symlink;  // "NAME TARGET"
 };
 
 bool Directive(const std::string& line, const std::string& prefix, std::string& value) {
@@ -60,6 +66,10 @@ Expectation Read(const fs::path& scenario) {
             expected.clip = value;
         } else if (Directive(line, "# folder: ", value)) {
             expected.folder = value;
+        } else if (Directive(line, "# fifo: ", value)) {
+            expected.fifo = value;
+        } else if (Directive(line, "# symlink: ", value)) {
+            expected.symlink = value;
         }
     }
     return expected;
@@ -81,6 +91,13 @@ int main(int argc, char* argv[]) {
     if (!expected.clip.empty())
         fs::copy_file(fs::path(argv[4]) / expected.clip, work / "Fuoco.avi");
     if (!expected.folder.empty()) fs::create_directories(work / expected.folder);
+    if (!expected.fifo.empty() && ::mkfifo((work / expected.fifo).c_str(), 0600) != 0) {
+        std::cerr << "cannot make the named pipe " << expected.fifo << "\n";
+        return 1;
+    }
+    if (const auto blank = expected.symlink.find(' '); blank != std::string::npos)
+        fs::create_symlink(expected.symlink.substr(blank + 1),
+                           work / expected.symlink.substr(0, blank));
 
     const replay::ReplayResult run =
         replay::RunReplay(replay, work, expected.script, expected.locale, std::chrono::seconds(60));

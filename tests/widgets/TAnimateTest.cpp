@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <fstream>
+#include <string>
 
+#include "avi/AviClip.h"
 #include "tests/avi/ClipFixtures.h"
 #include "widgets/TAnimate.h"
 
@@ -99,6 +101,69 @@ TEST_F(TAnimateTest, DrawsTheBackgroundInTheWindowColour) {
     EXPECT_EQ(shown.pixel(0, 0), animate.palette().color(animate.backgroundRole()).rgb());
     EXPECT_EQ(shown.pixel(3, 3), 0xFF000000u | kOrange);
     EXPECT_EQ(shown.pixel(1, 0), 0xFF000010u);  // frame 1's number
+}
+
+// Frames that paint only part of the picture leave the rest as the previous
+// frame left it, so the first round differs from the later ones; the player
+// keeps the frames of a round to show them again, and must show each round
+// exactly as painting the clip in order would.
+TEST_F(TAnimateTest, ShowsEveryRoundAsTheClipPaintsIt) {
+    ClipPlan plan = avi::test::Rle8Clip();
+    plan.microSecPerFrame = 50'000;
+    const avi::AviClip clip = avi::ReadAviClip(WriteClip(plan));
+    QWidget window;
+    window.resize(100, 100);
+    TAnimate animate(&window);
+    animate.setFileName(Write(plan));
+    animate.setStopFrame(3);
+    animate.SetActive(true);
+    window.show();
+
+    const QRgb background = animate.palette().color(animate.backgroundRole()).rgb();
+    std::vector<std::uint32_t> canvas = clip.BlankCanvas();
+    for (int shown = 0; shown < 12; ++shown) {
+        SCOPED_TRACE("frame shown " + std::to_string(shown + 1));
+        clip.PaintFrame(static_cast<std::size_t>(shown % 3), canvas);
+        if (shown > 0) {
+            const int previous = animate.CurrentFrame();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return animate.CurrentFrame() != previous; }, 5000));
+        }
+        const QImage image = animate.grab().toImage();
+        for (int i = 0; i < static_cast<int>(canvas.size()); ++i) {
+            const QRgb painted = canvas[static_cast<std::size_t>(i)];
+            const QRgb expected = painted == clip.TransparentColour() ? background : painted;
+            ASSERT_EQ(image.pixel(i % 4, i / 4), expected) << "pixel " << i;
+        }
+    }
+}
+
+// The flame is a small picture in a corner of the window: a clip larger than
+// the window's client area is refused like any clip the player cannot show.
+TEST_F(TAnimateTest, RefusesAClipLargerThanItsWindow) {
+    const struct {
+        const char* name;
+        int width;
+        int height;
+        bool opens;
+    } cases[] = {
+        {"as large as the window", 100, 80, true},
+        {"one pixel wider", 101, 80, false},
+        {"one pixel taller", 100, 81, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(100, 80);
+        TAnimate animate(&window);
+        animate.setFileName(Write(NumberedClip(1, c.width, c.height)));
+        if (c.opens) {
+            animate.SetActive(true);
+            EXPECT_EQ(animate.size(), QSize(c.width, c.height));
+        } else {
+            EXPECT_THROW(animate.SetActive(true), avi::CannotOpenAvi);
+            EXPECT_FALSE(animate.Active());
+        }
+    }
 }
 
 TEST_F(TAnimateTest, RefusesWhatItCannotPlay) {
