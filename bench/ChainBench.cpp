@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <iostream>
@@ -111,6 +112,67 @@ void BM_Tick(benchmark::State& state, TForm1* form) {
     Require(!form->Edit6->Text().empty(), "a designation after ticking");
 }
 
+// A megabyte of digits, as a paste brings it: the field keeps all of it and
+// the chain reads all of it. Painted, as the person waits for the picture.
+const QString kMegabyte = QString(1'000'000, '0') + "7";
+
+class Painting {
+public:
+    explicit Painting(NoPainting* filter) : filter_(filter) { qApp->removeEventFilter(filter_); }
+    ~Painting() { qApp->installEventFilter(filter_); }
+
+private:
+    NoPainting* filter_;
+};
+
+void BM_PasteAMegabyteInEdit7(benchmark::State& state, TForm1* form, NoPainting* filter) {
+    const Painting painting(filter);
+    ClassifyFully(*form);
+    Pick(form->ComboBox3, ItemOf(form->ComboBox3, "Abiti"));
+    form->Edit8->setFocus();
+    QTest::keyClicks(form->Edit8, "50");
+    form->Edit7->setFocus();
+    QApplication::clipboard()->setText(kMegabyte);
+    for (auto _ : state) {
+        form->Edit7->clear();
+        QTest::keyClick(form->Edit7, Qt::Key_V, Qt::ControlModifier);
+        form->Edit7->repaint();
+        DeliverPosted();
+    }
+    Require(form->Edit7->text().size() == kMegabyte.size(), "the whole paste");
+    Require(!form->Edit6->Text().empty(), "a designation after a long paste");
+}
+
+// A keystroke at the end of a long quantity: the line edit lays the whole
+// text out again, and the chain reads all of it.
+void KeystrokeAfterALongPaste(benchmark::State& state, TForm1* form, NoPainting* filter,
+                              int length) {
+    const Painting painting(filter);
+    ClassifyFully(*form);
+    Pick(form->ComboBox3, ItemOf(form->ComboBox3, "Abiti"));
+    form->Edit8->setFocus();
+    QTest::keyClicks(form->Edit8, "50");
+    form->Edit7->setFocus();
+    form->Edit7->setText(QString(length, '0') + "7");
+    form->Edit7->end(false);
+    bool typeDigit = true;
+    for (auto _ : state) {
+        QTest::keyClick(form->Edit7, typeDigit ? Qt::Key_5 : Qt::Key_Backspace);
+        form->Edit7->repaint();
+        DeliverPosted();
+        typeDigit = !typeDigit;
+    }
+    Require(!form->Edit6->Text().empty(), "a designation after typing after a long paste");
+}
+
+void BM_KeystrokeAfter100kB(benchmark::State& state, TForm1* form, NoPainting* filter) {
+    KeystrokeAfterALongPaste(state, form, filter, 100'000);
+}
+
+void BM_KeystrokeAfter1MB(benchmark::State& state, TForm1* form, NoPainting* filter) {
+    KeystrokeAfterALongPaste(state, form, filter, 1'000'000);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -142,11 +204,29 @@ int main(int argc, char* argv[]) {
             ->Repetitions(kRepetitions)
             ->ReportAggregatesOnly(true);
     }
+    using LongChain = void (*)(benchmark::State&, TForm1*, NoPainting*);
+    const std::pair<const char*, LongChain> longChains[] = {
+        {"BM_PasteAMegabyteInEdit7", BM_PasteAMegabyteInEdit7},
+        {"BM_KeystrokeAfter100kB", BM_KeystrokeAfter100kB},
+        {"BM_KeystrokeAfter1MB", BM_KeystrokeAfter1MB}};
+    for (const auto& [name, function] : longChains) {
+        benchmark::RegisterBenchmark(name, function, form, &noPainting)
+            ->Unit(benchmark::kMillisecond)
+            ->Repetitions(5)
+            ->Iterations(3)
+            ->ReportAggregatesOnly(true);
+    }
     return bench::RunBenchmarks(
         argc, argv,
         {{"BM_RoomUsePicked",
           {"Chain: a room use picked (ComboBox1Change to Edit5Change)", 30'000, "under 30 µs"}},
          {"BM_KeystrokeInEdit7",
           {"Chain: a keystroke in Edit7, a material chosen", 30'000, "under 30 µs"}},
-         {"BM_Tick", {"Chain: a tick in the check list", 30'000, "under 30 µs"}}});
+         {"BM_Tick", {"Chain: a tick in the check list", 30'000, "under 30 µs"}},
+         {"BM_PasteAMegabyteInEdit7",
+          {"A 1 MB paste into Edit7, chain and painting", 500'000'000, "under 500 ms"}},
+         {"BM_KeystrokeAfter100kB",
+          {"A keystroke in Edit7 holding 100 kB, chain and painting", 50'000'000, "under 50 ms"}},
+         {"BM_KeystrokeAfter1MB",
+          {"A keystroke in Edit7 holding 1 MB, chain and painting", 500'000'000, "under 500 ms"}}});
 }

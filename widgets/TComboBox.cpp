@@ -5,12 +5,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <limits>
 
 #include "widgets/Utf8.h"
 
 class TComboBox::Editor : public QLineEdit {
 public:
-    explicit Editor(TComboBox* box) : QLineEdit(box), box_(box) {}
+    explicit Editor(TComboBox* box) : QLineEdit(box), box_(box) {
+        // Qt keeps 32,767 characters and silently drops the rest of a paste;
+        // the window reads the whole text, so nothing may be cut.
+        setMaxLength(std::numeric_limits<int>::max());
+    }
 
     // The edit box's own handling of a key, bypassing the combo box's rules.
     void EditAsUsual(QKeyEvent* event) { QLineEdit::keyPressEvent(event); }
@@ -66,6 +71,8 @@ void TComboBox::SetText(std::string_view newText) {
     const QString replacement = FromUtf8(newText);
     if (replacement == editor_->text()) return;
     editor_->setText(replacement);
+    // Shows the beginning of a long text, as the classic control did.
+    editor_->setCursorPosition(0);
 }
 
 void TComboBox::SetItems(const std::vector<std::string_view>& items) {

@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/TEdit.h"
 
+#include <limits>
+
 #include "widgets/Utf8.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // Qt keeps 32,767 characters and silently drops the rest of a paste; the
+    // window reads the whole text of a field, so nothing may be cut.
+    setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (OnChange) OnChange(this);
     });
@@ -13,6 +18,9 @@ void TEdit::SetText(std::string_view newText) {
     const QString replacement = FromUtf8(newText);
     if (replacement == text()) return;
     setText(replacement);
+    // A written figure shows its beginning, as the classic edit control did;
+    // Qt would leave the caret at the end and scroll a long text to its tail.
+    setCursorPosition(0);
 }
 
 TNotifyEvent* TEdit::EventSlot(std::string_view eventName) {

@@ -17,7 +17,8 @@ public:
 
     std::string Text() const { return text().toStdString(); }
     // Does nothing at all when the text equals the current one (no event,
-    // caret and selection untouched).
+    // caret and selection untouched). Otherwise the caret goes to the start,
+    // so that a long text shows its beginning.
     void SetText(std::string_view text);
 
     TNotifyEvent OnChange;

@@ -197,3 +197,19 @@ TEST_F(ComboBoxTest, MouseWheelPicksNothing) {
 }
 
 }  // namespace
+
+// Qt keeps 32,767 characters by default and drops the rest of a paste
+// without a word; the window reads the whole text.
+TEST_F(ComboBoxTest, KeepsAPasteOfAnyLength) {
+    const QString longText = QString(40'000, 'x');
+    QApplication::clipboard()->setText(longText);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box_->lineEdit()->text(), longText);
+    EXPECT_EQ(log_.size(), 1u);
+}
+
+// The classic control showed the beginning of a written text, not its tail.
+TEST_F(ComboBoxTest, AWrittenTextShowsItsBeginning) {
+    box_->SetText(std::string(300, 'x'));
+    EXPECT_EQ(box_->lineEdit()->cursorPosition(), 0);
+}

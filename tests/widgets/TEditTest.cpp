@@ -155,3 +155,24 @@ TEST_F(TEditTest, ReadOnlyFieldLetsTheUserSelectAndCopyButNotEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Qt's line edit keeps 32,767 characters by default and drops the rest of a
+// paste without a word; the window reads the whole text of a field.
+TEST_F(TEditTest, KeepsAPasteOfAnyLength) {
+    const QString longText = QString(40'000, '0') + "5";
+    QApplication::clipboard()->setText(longText);
+    Listen();
+    QTest::keyClick(edit_, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit_->text(), longText);
+    EXPECT_EQ(log_.size(), 1u);
+}
+
+// The classic control showed the beginning of a written text, not its tail.
+TEST_F(TEditTest, AWrittenTextShowsItsBeginning) {
+    other_->SetText(std::string(200, '9') + ",00");
+    EXPECT_EQ(other_->cursorPosition(), 0);
+}
+
+}  // namespace
