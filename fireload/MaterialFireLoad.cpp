@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "fireload/MaterialFireLoad.h"
 
+#include <cmath>
+
+#include "fireload/Errors.h"
 #include "fireload/Extended.h"
 #include "fireload/NumberText.h"
 
@@ -13,7 +16,9 @@ double MaterialFireLoad(const Material& material, std::string_view quantityText,
     const Extended quantity = TextToNumber(quantityText, separators);
     const Extended product = Multiply(quantity, material.heatValue);
     const Extended area = TextToNumber(areaText, separators);
-    return ToDouble(Divide(product, area));
+    const double load = ToDouble(Divide(product, area));
+    if (std::fabs(load) >= PatternLimit) throw EOverflow();
+    return load;
 }
 
 }  // namespace fireload

@@ -16,7 +16,12 @@ namespace fireload {
 //   "Pianoforte" (2846 cad), "1", "1"  -> 2846
 //   quantity "abc"        -> throws EConvertError "'' is not ..." (the area is not read)
 //   area "0", quantity 10 -> throws EZeroDivide;  quantity 0, area 0 -> throws EInvalidOp
-//   a load beyond the double range -> throws EOverflow
+//   a load of 10^18 MJ/mq or more  -> throws EOverflow
+// The last is deliberate: the pattern "#,##0.00" cannot write such a load,
+// and its general form ("4,56E25") would be read back by the chain as 4.5625,
+// an absurd load giving the lowest requirement there is.
+// Every later figure is the load divided or scaled down, so none of them can
+// reach 10^18 either.
 double MaterialFireLoad(const Material& material, std::string_view quantityText,
                         std::string_view areaText, NumberSeparators separators);
 

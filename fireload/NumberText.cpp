@@ -311,7 +311,7 @@ std::string NumberToText(double value, NumberSeparators separators) {
     const double magnitude = std::fabs(value);
     // Below 0.001 even the 18-digit rounding stays under the half cent.
     if (magnitude < 0.001) return PatternText(false, 0, 0, separators);
-    if (magnitude >= 1e18) return GeneralText(value, separators);
+    if (magnitude >= PatternLimit) return GeneralText(value, separators);
 
     // Step 1: the 18 significant digits, exactly. magnitude = m x 2^binary;
     // the power p of its leading digit is the estimate below or one more.

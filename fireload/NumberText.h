@@ -44,6 +44,10 @@ Extended StrToFloat(std::string_view text, NumberSeparators separators);
 //   TextToNumber(5000 nines) -> throws EConvertError naming the 5000 nines
 double TextToNumber(std::string_view text, NumberSeparators separators);
 
+// The magnitude from which NumberToText writes the general form: a figure
+// the window could not read back (TextToNumber drops the E and the power).
+inline constexpr double PatternLimit = 1e18;
+
 // The pattern "#,##0.00": the value's decimal expansion to 18 significant
 // digits (an exact half at the 18th digit goes to even), then cut after the
 // second decimal, rounding up in magnitude when the third is 5 or more.
@@ -51,7 +55,7 @@ double TextToNumber(std::string_view text, NumberSeparators separators);
 //   NumberToText(2.675)  -> "2,67"  (the double lies just below it)
 //   NumberToText(999.995)-> "1.000,00"     NumberToText(-0.004) -> "0,00"
 //   NumberToText(-0.125) -> "-0,13"        NumberToText(1000)   -> "1.000,00"
-// From 10^18 up the general form: 15 significant digits (the exact value
+// From PatternLimit (10^18) up the general form: 15 significant digits (the exact value
 // rounded once, half to even), trailing zeros dropped, E and the power:
 //   NumberToText(1.5e20) -> "1,5E20"       NumberToText(-1e18)  -> "-1E18"
 //   NumberToText(DBL_MAX) -> "1,79769313486232E308"

@@ -48,6 +48,9 @@ TEST(MaterialFireLoadTest, QuantityTimesHeatValueOverArea) {
         {"thousands points read away", "Abiti", "1.000", "1.000", "21,00", 21},
         // Underflow is not an error: a minute load is zero.
         {"minute load", "Abiti", kMinute, kNines300, "0,00", 0},
+        // Just under 10^18: the largest loads the pattern still writes.
+        {"just under 10^18", "Legno standard", "54112554112554000", "1",
+         "999.999.999.999.997.952,00", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label));
@@ -81,6 +84,10 @@ TEST(MaterialFireLoadTest, ReportsTheFirstFailingStep) {
         {"0 over 0", "0", "0", typeid(EInvalidOp), "Invalid floating point operation"},
         // 2.1e301 over 1e-300: fine in extended precision, beyond the double range.
         {"300 nines over 1e-300", kNines300, kMinute, typeid(EOverflow), "Floating point overflow"},
+        // 10^18 and more cannot be written as "#,##0.00" and read back.
+        {"10^18 over 1", "1000000000000000000", "1", typeid(EOverflow), "Floating point overflow"},
+        {"25 digits over 1", "1234567890123456789012345", "1", typeid(EOverflow),
+         "Floating point overflow"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label));
