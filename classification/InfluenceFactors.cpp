@@ -109,12 +109,23 @@ constexpr std::array<std::string_view, kFactorCount> InfluenceFactorTexts = [] {
 }();
 
 int EvaluationIndex(const FactorTicks& ticked) {
-    const Protection protection = ProtectionOf(ticked);
     int index = 0;
-    for (std::size_t i = 0; i < kFactors.size(); ++i) {
-        if (ticked[i]) index += kFactors[i].points.Under(protection);
+    for (int i = 0; i < kFactorCount; ++i) {
+        if (ticked[static_cast<std::size_t>(i)]) index += FactorPoints(ticked, i);
     }
     return index;
 }
+
+int FactorPoints(const FactorTicks& ticked, int factor) {
+    return kFactors.at(static_cast<std::size_t>(factor)).points.Under(ProtectionOf(ticked));
+}
+
+const std::array<FactorTheme, 5> ExclusiveFactorThemes{{
+    {"altezza di gronda", 0, 5},
+    {"altezza di interpiano", 6, 7},
+    {"superficie delimitata da muri tagliafuoco", 8, 12},
+    {"distanza dagli edifici circostanti", 20, 22},
+    {"tempo di arrivo dei VV.FF.", 35, 38},
+}};
 
 }  // namespace classification

@@ -22,4 +22,21 @@ extern const std::array<std::string_view, kFactorCount> InfluenceFactorTexts;
 //   all 40        -> 47       none              -> 0
 int EvaluationIndex(const FactorTicks& ticked);
 
+// The points factor `factor` scores when ticked together with the others
+// ticked: the index is the sum of these over the ticked factors. Items 25 to
+// 34 score less where items 23, 24 or 25 are ticked.
+//   FactorPoints({27}, 27)     -> -12     FactorPoints({25, 27}, 27) -> -3
+//   FactorPoints({}, 0)        -> 0       FactorPoints({}, 5)        -> 20
+int FactorPoints(const FactorTicks& ticked, int factor);
+
+// Factors that describe one property of the room, of which one only applies
+// (one eaves height, one distance, ...). The list lets several be ticked,
+// and the index then counts them all.
+struct FactorTheme {
+    std::string_view name;  // "altezza di gronda"
+    int first;              // the theme's first factor
+    int last;               // and its last, inclusive
+};
+extern const std::array<FactorTheme, 5> ExclusiveFactorThemes;
+
 }  // namespace classification

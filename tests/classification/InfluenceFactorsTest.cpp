@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <initializer_list>
 #include <iterator>
 #include <ostream>
@@ -225,6 +226,47 @@ INSTANTIATE_TEST_SUITE_P(Clicks, ClickSequenceTest, testing::ValuesIn(kClickSequ
                          [](const testing::TestParamInfo<ClickSequence>& info) {
                              return std::string(info.param.name);
                          });
+
+}  // namespace
+}  // namespace classification
+
+namespace classification {
+namespace {
+
+// What each ticked factor adds in a combination, as the report lists it.
+TEST(FactorPointsTest, ScoresEachFactorInItsCombination) {
+    const struct {
+        std::vector<int> ticked;
+        int factor;
+        int points;
+    } cases[] = {
+        {{27}, 27, -12},       {{25, 27}, 27, -3}, {{25, 27}, 25, -15}, {{23, 25, 27}, 25, -3},
+        {{23, 25, 27}, 27, 0}, {{}, 5, 20},        {{32}, 32, -4},      {{23, 25, 32}, 32, -2},
+    };
+    for (const auto& c : cases) {
+        FactorTicks ticks;
+        for (int item : c.ticked) ticks.set(static_cast<std::size_t>(item));
+        EXPECT_EQ(FactorPoints(ticks, c.factor), c.points)
+            << ItemsName(c.ticked) << " factor " << c.factor;
+    }
+}
+
+// A theme's factors are exactly those whose text names it.
+TEST(FactorThemesTest, EachThemeSpansTheFactorsThatNameIt) {
+    const auto lower = [](std::string_view text) {
+        std::string lowered(text);
+        for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return lowered;
+    };
+    for (const FactorTheme& theme : ExclusiveFactorThemes) {
+        for (int factor = 0; factor < kFactorCount; ++factor) {
+            const std::string text = lower(InfluenceFactorTexts[static_cast<std::size_t>(factor)]);
+            const bool inTheme = factor >= theme.first && factor <= theme.last;
+            EXPECT_EQ(text.find(lower(theme.name)) != std::string::npos, inTheme)
+                << theme.name << ": factor " << factor;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace classification
