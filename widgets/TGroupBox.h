@@ -11,8 +11,9 @@ class TGroupBox : public QGroupBox {
 public:
     explicit TGroupBox(QWidget* parent = nullptr);
 
-    // The frame's top line, in the box's coordinates: half the caption's
-    // height, less one pixel for the etch's light line below it.
+    // The frame's top line, in the box's coordinates: one pixel above half
+    // the caption's height, so that the etch's dark line and the light line
+    // under it straddle the caption's middle.
     int FrameTop() const;
     // Where the caption stands, the gap in the top line included.
     QRect CaptionRect() const;
