@@ -51,14 +51,20 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The pictures of the documentation, rendered by the real program: the main
-# window with a calculation (at 96 pixels per inch), the About dialog, and the
-# window at 144 pixels per inch with the layout's own scaling.
+# window with a calculation and the About dialog, each as laid out (96 pixels
+# per inch), at 144 pixels per inch with the layouts' own scaling, and on a
+# screen of twice the pixels; and the factor list with the keyboard's focus.
 SCREENSHOT := LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot
-UNSCALED := QT_ENABLE_HIGHDPI_SCALING=0
+AT_144DPI := QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144
+AT_2X := QT_SCALE_FACTOR=2
 screenshots: build
 	$(SCREENSHOT) docs/calcolo.png docs/screenshot.replay
+	$(AT_144DPI) $(SCREENSHOT) docs/calcolo-144dpi.png docs/screenshot.replay
+	$(AT_2X) $(SCREENSHOT) docs/calcolo-2x.png docs/screenshot.replay
 	$(SCREENSHOT) docs/about.png docs/about.replay
-	$(UNSCALED) QT_FONT_DPI=144 $(SCREENSHOT) docs/calcolo-144dpi.png docs/screenshot.replay
+	$(AT_144DPI) $(SCREENSHOT) docs/about-144dpi.png docs/about.replay
+	$(AT_2X) $(SCREENSHOT) docs/about-2x.png docs/about.replay
+	$(SCREENSHOT) docs/calcolo-focus.png docs/focus.replay
 
 # Draws the still picture, the About picture and the icons again.
 pictures: deps

@@ -5,36 +5,54 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
+#include "widgets/FocusRect.h"
 #include "widgets/Utf8.h"
 
 namespace {
 
+// The classic tick, drawn on the 13-pixel check box: seven columns of three
+// pixels, the top pixel of each (in box pixels) given here from column 3 on.
+constexpr int kTickColumnTops[] = {5, 6, 7, 6, 5, 4, 3};
+constexpr int kTickFirstColumn = 3;
+constexpr int kTickThickness = 3;
+
+// The tick on a check box of any size: the 13-pixel drawing grown by
+// size / 13, each of its pixels a whole block of screen pixels.
+void DrawTick(QPainter& painter, const QRect& box) {
+    const double scale = box.width() / double(TCheckListBox::kDesignedCheckBoxSize);
+    auto at = [scale](int boxPixel) { return qRound(boxPixel * scale); };
+    int column = kTickFirstColumn;
+    for (int top : kTickColumnTops) {
+        const int left = at(column), right = at(column + 1);
+        const int upper = at(top), lower = at(top + kTickThickness);
+        painter.fillRect(box.left() + left, box.top() + upper, right - left, lower - upper,
+                         Qt::black);
+        ++column;
+    }
+}
+
 // Draws a row as the list shows it: a flat check box (one grey line round a
 // white square, a black tick when checked) in the check box cell, then the
-// text, highlighted when selected.
+// text, highlighted when selected, with the focus rectangle round it while
+// the list has the focus and this is its current row.
 class FlatCheckDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        const auto* list = static_cast<const TCheckListBox*>(parent());
         painter->save();
         const QRect row = option.rect;
-        const QRect box(row.left() + 1, row.top() + (row.height() - 13) / 2, 13, 13);
+        const int size = list->CheckBoxSize();
+        const QRect box(row.left() + 1, row.top() + (row.height() - size) / 2, size, size);
         painter->fillRect(box, Qt::white);
         painter->setPen(QColor(128, 128, 128));
         painter->drawRect(box.adjusted(0, 0, -1, -1));
-        if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) {
-            painter->setPen(Qt::black);
-            // The classic 7 x 7 tick, three pixels thick.
-            for (int dy = 0; dy < 3; ++dy) {
-                const QPoint origin(box.left() + 3, box.top() + 5 + dy);
-                painter->drawLine(origin, origin + QPoint(2, 2));
-                painter->drawLine(origin + QPoint(2, 2), origin + QPoint(6, -2));
-            }
-        }
-        const QRect text = row.adjusted(TCheckListBox::kCheckCellWidth + 1, 0, 0, 0);
+        if (index.data(Qt::CheckStateRole).toInt() == Qt::Checked) DrawTick(*painter, box);
+        const QRect text = row.adjusted(list->CheckCellWidth() + 1, 0, 0, 0);
         const bool selected = option.state & QStyle::State_Selected;
         if (selected) painter->fillRect(text, option.palette.highlight());
         painter->setPen(
@@ -43,6 +61,7 @@ public:
         painter->drawText(text.adjusted(1, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
+        if (option.state & QStyle::State_HasFocus) DrawFocusRect(*painter, text);
         painter->restore();
     }
 
@@ -70,6 +89,8 @@ TCheckListBox::TCheckListBox(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // The classic list's client edge: two pixels, sunken.
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
 }
 
 void TCheckListBox::SetItems(const std::vector<std::string_view>& items) {
@@ -101,11 +122,19 @@ int TCheckListBox::ItemIndex() const {
 
 QRect TCheckListBox::CheckCellRect(int row) const {
     const QRect rect = visualItemRect(item(row));
-    return {rect.left(), rect.top(), kCheckCellWidth, rect.height()};
+    return {rect.left(), rect.top(), CheckCellWidth(), rect.height()};
 }
 
+// The height the layout gives holds a whole number of rows. Scaled, the rows
+// are sized to fill it again and the list takes their exact height, so that
+// no sliver of a further row shows under the last whole one.
 void TCheckListBox::ChangeScale(double ratio) {
-    rowHeight_ = qRound(kDesignedRowHeight * ratio);
+    checkBoxSize_ = qRound(kDesignedCheckBoxSize * ratio);
+    const int edges = 2 * frameWidth();
+    const int client = height() - edges;
+    const int rows = std::max(1, qRound(client / (kDesignedRowHeight * ratio)));
+    rowHeight_ = qRound(client / double(rows));
+    resize(width(), rows * rowHeight_ + edges);
     doItemsLayout();
 }
 
@@ -125,7 +154,7 @@ void TCheckListBox::PressAt(QMouseEvent* event) {
     const QModelIndex index = indexAt(at);
     if (!index.isValid()) return;
     setCurrentRow(index.row(), QItemSelectionModel::ClearAndSelect);
-    if (at.x() - visualRect(index).left() < kCheckCellWidth) Toggle(index.row());
+    if (at.x() - visualRect(index).left() < CheckCellWidth()) Toggle(index.row());
 }
 
 void TCheckListBox::mousePressEvent(QMouseEvent* event) {

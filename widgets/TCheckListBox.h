@@ -13,12 +13,16 @@
 // box cell (each press counts: a double click toggles twice), or the space
 // bar, which toggles the selected item (nothing while none is selected). A
 // press elsewhere on a row, and the arrow keys, only move the selection.
+//
+// It looks like the classic list: a sunken two-pixel edge round rows that
+// fill its client area exactly, and, while it has the focus, a dotted
+// rectangle round the current row.
 class TCheckListBox : public QListWidget, public TComponent {
 public:
-    // The check box cell: the system's 13-pixel check box plus 2 pixels.
-    static constexpr int kCheckCellWidth = 15;
-    // Rows are 15 pixels high as laid out; at another screen setting they
-    // follow the text.
+    // As laid out: the system's 13-pixel check box, its cell 2 pixels wider,
+    // and rows 15 pixels high. At another screen setting all three follow
+    // the text.
+    static constexpr int kDesignedCheckBoxSize = 13;
     static constexpr int kDesignedRowHeight = 15;
 
     explicit TCheckListBox(QWidget* parent = nullptr);
@@ -33,6 +37,8 @@ public:
     QRect CheckCellRect(int item) const;
 
     int RowHeight() const { return rowHeight_; }
+    int CheckBoxSize() const { return checkBoxSize_; }
+    int CheckCellWidth() const { return checkBoxSize_ + 2; }
 
     TNotifyEvent OnClickCheck;
     TNotifyEvent* EventSlot(std::string_view eventName) override;
@@ -49,4 +55,5 @@ private:
     void Toggle(int item);
 
     int rowHeight_ = kDesignedRowHeight;
+    int checkBoxSize_ = kDesignedCheckBoxSize;
 };

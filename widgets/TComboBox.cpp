@@ -2,6 +2,7 @@
 #include "widgets/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -31,6 +32,19 @@ private:
 
 namespace {
 
+// The dropped list's rows at the box's row height; drawn as Qt draws them.
+class DroppedRowDelegate : public QItemDelegate {
+public:
+    explicit DroppedRowDelegate(TComboBox* box) : QItemDelegate(box), box_(box) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QItemDelegate::sizeHint(option, index).width(), box_->DroppedRowHeight()};
+    }
+
+private:
+    const TComboBox* box_;
+};
+
 // A key that types a character: printable text, not a command chord.
 bool TypesCharacter(const QKeyEvent* event) {
     const QString text = event->text();
@@ -51,6 +65,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), editor_(new Editor(th
     // would all change the text or the selection behind the rules above.
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
+    setItemDelegate(new DroppedRowDelegate(this));
     disconnect(editor_, &QLineEdit::returnPressed, this, nullptr);
     disconnect(editor_, &QLineEdit::editingFinished, this, nullptr);
 
@@ -92,6 +107,10 @@ void TComboBox::SetItems(const std::vector<std::string_view>& items) {
 
 TNotifyEvent* TComboBox::EventSlot(std::string_view eventName) {
     return eventName == "OnChange" ? &OnChange : nullptr;
+}
+
+void TComboBox::ChangeScale(double ratio) {
+    droppedRowHeight_ = qRound(kDesignedDroppedRowHeight * ratio);
 }
 
 void TComboBox::Raise() {

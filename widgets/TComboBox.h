@@ -28,8 +28,14 @@
 // An item is the selected one only while the box shows the text that picking
 // or completing it put there; any other change of the text, a program write
 // included, leaves no item selected. Enter and Escape change nothing.
+//
+// The rows of the dropped list are as high as the classic list made them for
+// the box's text, room for descenders included: 13 pixels for the 11-pixel
+// text as laid out, growing with the text at another screen setting.
 class TComboBox : public QComboBox, public TComponent {
 public:
+    static constexpr int kDesignedDroppedRowHeight = 13;
+
     explicit TComboBox(QWidget* parent = nullptr);
 
     std::string Text() const;
@@ -40,8 +46,11 @@ public:
     // The selected item, or -1.
     int ItemIndex() const { return selectedItem_; }
 
+    int DroppedRowHeight() const { return droppedRowHeight_; }
+
     TNotifyEvent OnChange;
     TNotifyEvent* EventSlot(std::string_view eventName) override;
+    void ChangeScale(double ratio) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -65,4 +74,5 @@ private:
     // True while the box itself changes its text for a completion or a pick,
     // so that the edit box's own change signals do not count as user edits.
     bool ownEdit_ = false;
+    int droppedRowHeight_ = kDesignedDroppedRowHeight;
 };

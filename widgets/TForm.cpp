@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
+#include <algorithm>
 #include <stdexcept>
 
 #include "widgets/TApplication.h"
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr double kDesignedDotsPerInch = 96;
+
+// The margin in the window's colour that a form or control keeps round its
+// content, as its layout gives it ("BorderWidth"); 0 when none is given.
+int BorderWidthOf(const QWidget* widget) {
+    return widget->property("BorderWidth").toInt();
+}
 
 // Text in whole pixels, rounded from its points at a pixels-per-inch setting
 // (8 points at 96 give 11 pixels).
@@ -33,6 +40,7 @@ TForm::TForm(TApplication& application, QWidget* parent)
 
 void TForm::ApplyLayout(const HandlerTable& handlers) {
     ScaleToScreen();
+    AlignControls(this);
     ApplyPixelFonts();
     ApplyColors();
     for (QObject* child : findChildren<QObject*>()) {
@@ -101,7 +109,41 @@ void TForm::ScaleToScreen() {
         child->setGeometry(scale(at.x()), scale(at.y()), scale(at.width()), scale(at.height()));
         if (auto* component = dynamic_cast<TComponent*>(child)) component->ChangeScale(ratio);
     }
-    resize(scale(width()), scale(height()));
+    // The client area scales; the margin round it stays as wide as it was.
+    const int margin = 2 * BorderWidthOf(this);
+    resize(scale(width() - margin) + margin, scale(height() - margin) + margin);
+}
+
+// Controls aligned to an edge of their parent ("Align" = "Top", "Bottom" or
+// "Client") take the parent's whole width, and stack from that edge in the
+// order of their tops; a client-aligned one takes what is left. The parent's
+// "BorderWidth" is a margin that none of them covers. So the panels of a
+// scaled window still meet edge to edge and fill it, whatever each one's
+// rounding.
+void TForm::AlignControls(QWidget* parent) {
+    QList<QWidget*> aligned[3];  // top, bottom, client
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QString align = child->property("Align").toString();
+        if (align == u"Top") aligned[0].append(child);
+        if (align == u"Bottom") aligned[1].append(child);
+        if (align == u"Client") aligned[2].append(child);
+    }
+    const int margin = BorderWidthOf(parent);
+    QRect free = parent->rect().adjusted(margin, margin, -margin, -margin);
+    auto byTop = [](const QWidget* one, const QWidget* other) { return one->y() < other->y(); };
+    std::sort(aligned[0].begin(), aligned[0].end(), byTop);
+    for (QWidget* child : aligned[0]) {
+        child->setGeometry(free.left(), free.top(), free.width(), child->height());
+        free.setTop(free.top() + child->height());
+    }
+    std::sort(aligned[1].rbegin(), aligned[1].rend(), byTop);
+    for (QWidget* child : aligned[1]) {
+        free.setBottom(free.bottom() - child->height());
+        child->setGeometry(free.left(), free.bottom() + 1, free.width(), child->height());
+    }
+    for (QWidget* child : aligned[2]) child->setGeometry(free);
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        AlignControls(child);
 }
 
 // Layout fonts are given in points, as the layout editor stores them; a

@@ -41,8 +41,8 @@ public:
     void Close();
 
 protected:
-    // After the layout's setup: the scale of the screen, pixel fonts, colours,
-    // then events wired by name.
+    // After the layout's setup: the scale of the screen, aligned controls,
+    // pixel fonts, colours, then events wired by name.
     // Throws std::logic_error for a handler name the table lacks.
     void ApplyLayout(const HandlerTable& handlers);
     // Runs the layout's "OnCreate" handler, if any, the way every handler runs.
@@ -52,6 +52,7 @@ protected:
 
 private:
     void ScaleToScreen();
+    static void AlignControls(QWidget* parent);
     void ApplyPixelFonts();
     void ApplyColors();
     void FocusFirstControl();

@@ -10,20 +10,40 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::setPicture(const QString& path) {
     path_ = path;
     picture_ = QImage();
-    loaded_ = false;
+    loadedScale_ = 0;
     update();
 }
 
 void TImage::setStretch(bool stretch) {
     stretch_ = stretch;
+    loadedScale_ = 0;
     update();
 }
 
+namespace {
+
+// "pictures/Campfire.bmp" -> "pictures/Campfire@2x.bmp"
+QString TwiceTheSizePath(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const qsizetype end = dot > slash ? dot : path.size();
+    return path.left(end) + QStringLiteral("@2x") + path.mid(end);
+}
+
+}  // namespace
+
 const QImage& TImage::Picture() {
-    if (!loaded_) {
-        picture_.load(path_);
-        loaded_ = true;
+    // A stretched picture is drawn from whatever pixels it has; one at its
+    // natural size needs its larger drawing on a screen of more pixels. A
+    // window moved to a screen of another ratio reads its picture again.
+    const int scale = !stretch_ && devicePixelRatioF() > 1 ? 2 : 1;
+    if (loadedScale_ == scale) return picture_;
+    loadedScale_ = scale;
+    if (scale == 2 && picture_.load(TwiceTheSizePath(path_))) {
+        picture_.setDevicePixelRatio(2);
+        return picture_;
     }
+    picture_.load(path_);
     return picture_;
 }
 
@@ -31,8 +51,9 @@ void TImage::paintEvent(QPaintEvent*) {
     const QImage& picture = Picture();
     if (picture.isNull()) return;
     QPainter painter(this);
+    // Stretched, or drawn on a screen whose ratio its pixels do not match.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (stretch_) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), picture);
     } else {
         painter.drawImage(QPoint(0, 0), picture);

@@ -8,10 +8,13 @@
 #include "widgets/TClickArea.h"
 
 // A picture: drawn opaque from the control's top-left corner at its natural
-// size, or stretched over the whole control (proportions not kept). The
-// picture file is read when it is first drawn, so a window that is created
-// hidden costs nothing for its pictures until it is shown. A click raises
-// OnClick.
+// size, or stretched over the whole control (proportions not kept). On a
+// screen of twice the pixels (a device pixel ratio above 1) a picture drawn
+// at its natural size comes from its drawing at twice the size, named with
+// "@2x" before the extension (":/pictures/Campfire@2x.bmp"), when there is
+// one. The picture file is read when it is first drawn, so a window that is
+// created hidden costs nothing for its pictures until it is shown. A click
+// raises OnClick.
 class TImage : public QWidget, public TClickArea {
 public:
     explicit TImage(QWidget* parent = nullptr);
@@ -19,6 +22,11 @@ public:
     // A file or resource path (":/pictures/Campfire.bmp").
     void setPicture(const QString& path);
     void setStretch(bool stretch);
+    bool Stretched() const { return stretch_; }
+
+    // The picture as this screen draws it, read now if it was not yet; its
+    // device pixel ratio is 2 when it is the drawing at twice the size.
+    const QImage& Picture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,11 +34,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { Released(this, event); }
 
 private:
-    // The picture itself, read now if it was not yet.
-    const QImage& Picture();
-
     QString path_;
     QImage picture_;
-    bool loaded_ = false;
+    int loadedScale_ = 0;  // the drawing read: 1 or 2 times the size; 0 none yet
     bool stretch_ = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "resources/painters/AboutPicture.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontInfo>
 #include <QImageWriter>
@@ -72,6 +73,28 @@ QRgb MarbleColour(double x, double y) {
     return qRgb(Mix(r, 64, vein), Mix(g, 92, vein), Mix(b, 160, vein));
 }
 
+// The marble round the author line keeps this much of its brightness; beyond the ground it
+// comes back over Feather pixels, so the darkening reads as a shadow, not a patch.
+constexpr double GroundKeeps = 0.18;
+constexpr double Feather = 90.0;
+
+void DarkenAuthorLineGround(QImage& image) {
+    const QRect ground = AuthorLineGround;
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const double dx = std::max({ground.left() - x, 0, x - ground.right()});
+            const double dy = std::max({ground.top() - y, 0, y - ground.bottom()});
+            const double outside = std::hypot(dx, dy) / Feather;
+            if (outside >= 1.0) continue;
+            const double keep = 1.0 - (1.0 - GroundKeeps) * (1.0 - Smooth(outside));
+            const QRgb colour = line[x];
+            line[x] = qRgb(Mix(0, qRed(colour), keep), Mix(0, qGreen(colour), keep),
+                           Mix(0, qBlue(colour), keep));
+        }
+    }
+}
+
 }  // namespace
 
 QImage PaintAboutPicture() {
@@ -93,16 +116,20 @@ QImage PaintAboutPicture() {
         painter.setPen(QColor(150, 176, 235, 30));  // faint: the dialog's texts go over it
         painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("Calcolo"));
     }
+    DarkenAuthorLineGround(image);
     // 300 dots per inch: 11811 dots per metre rounds back to 300 in the JFIF header.
     image.setDotsPerMeterX(11811);
     image.setDotsPerMeterY(11811);
     return image;
 }
 
-bool SaveBaselineJpeg(const QImage& image, const QString& path) {
-    QImageWriter writer(path, "jpeg");
+QByteArray EncodeBaselineJpeg(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
     writer.setQuality(85);
     writer.setOptimizedWrite(false);
     writer.setProgressiveScanWrite(false);
-    return writer.write(image);
+    return writer.write(image) ? bytes : QByteArray();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -60,19 +61,35 @@ constexpr std::array<QRgb, InkCount> Palette = {
     qRgb(255, 252, 214),  // FlameCore
 };
 
-using Canvas = std::array<std::uint8_t, Size * Size>;
+// The picture's pixels, `scale` of them to each of the 80 x 80 pixels the drawing is made
+// on. Every shape is given in those 80 x 80 pixels and tested at the centre of each pixel of
+// the canvas, so the larger drawing is the same picture with finer edges.
+struct Canvas {
+    explicit Canvas(int scale) : scale(scale), size(Size * scale), inks(size * size, Background) {}
 
-void Put(Canvas& canvas, int x, int y, Ink ink) {
-    if (x >= 0 && x < Size && y >= 0 && y < Size) canvas[y * Size + x] = ink;
-}
+    // The centre of canvas pixel x (or y) in drawing pixels: x + 0.5 at scale 1, exactly.
+    double Centre(int x) const { return (x + 0.5) / scale; }
+    void Put(int x, int y, Ink ink) {
+        if (x >= 0 && x < size && y >= 0 && y < size) inks[y * size + x] = ink;
+    }
+    // Every canvas pixel whose centre lies in (x, y) to (x + 1, y + 1) of the drawing.
+    void PutDrawingPixel(int x, int y, Ink ink) {
+        for (int dy = 0; dy < scale; ++dy)
+            for (int dx = 0; dx < scale; ++dx) Put(x * scale + dx, y * scale + dy, ink);
+    }
+
+    const int scale;
+    const int size;
+    std::vector<std::uint8_t> inks;
+};
 
 // Pixel centres inside the axis-aligned ellipse take the ink.
 void FillEllipse(Canvas& canvas, double cx, double cy, double rx, double ry, Ink ink) {
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const double u = (x + 0.5 - cx) / rx;
-            const double v = (y + 0.5 - cy) / ry;
-            if (u * u + v * v <= 1.0) Put(canvas, x, y, ink);
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x) {
+            const double u = (canvas.Centre(x) - cx) / rx;
+            const double v = (canvas.Centre(y) - cy) / ry;
+            if (u * u + v * v <= 1.0) canvas.Put(x, y, ink);
         }
 }
 
@@ -121,13 +138,14 @@ void PaintFlames(Canvas& canvas) {
         {0.69, FlamePale},
         {0.83, FlameCore},
     }};
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x) {
             double heat = 0.0;
             bool inside = false;
             for (const Tongue& tongue : Tongues) {
-                const double h = TongueHeat(x + 0.5, y + 0.5, tongue.baseX, tongue.baseY,
-                                            tongue.halfWidth, tongue.height, tongue.lean);
+                const double h =
+                    TongueHeat(canvas.Centre(x), canvas.Centre(y), tongue.baseX, tongue.baseY,
+                               tongue.halfWidth, tongue.height, tongue.lean);
                 if (h > 0.0) inside = true;
                 heat = 1.0 - (1.0 - heat) * (1.0 - h);  // overlapping tongues burn hotter
             }
@@ -135,7 +153,7 @@ void PaintFlames(Canvas& canvas) {
             Ink ink = Bands[0].second;
             for (const auto& [threshold, bandInk] : Bands)
                 if (heat >= threshold) ink = bandInk;
-            Put(canvas, x, y, ink);
+            canvas.Put(x, y, ink);
         }
 }
 
@@ -154,10 +172,10 @@ void PaintLog(Canvas& canvas, double frontX, double frontY, double backX, double
         nx = -nx;
         ny = -ny;
     }
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const double px = x + 0.5 - frontX;
-            const double py = y + 0.5 - frontY;
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x) {
+            const double px = canvas.Centre(x) - frontX;
+            const double py = canvas.Centre(y) - frontY;
             const double along = px * ax + py * ay;
             const double up = (px * nx + py * ny) / radius;  // 1 on the lit edge
             if (std::abs(up) > 1.0) continue;
@@ -171,21 +189,21 @@ void PaintLog(Canvas& canvas, double frontX, double frontY, double backX, double
             // Cracks in the bark run along the log.
             const int crack = static_cast<int>(std::floor(along + 3.0 * up)) % 11;
             if (crack == 0 && std::abs(up) < 0.8) ink = BarkDarkest;
-            Put(canvas, x, y, ink);
+            canvas.Put(x, y, ink);
         }
     // The sawn face at the front: an ellipse across the log with its growth rings.
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) {
-            const double px = x + 0.5 - frontX;
-            const double py = y + 0.5 - frontY;
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x) {
+            const double px = canvas.Centre(x) - frontX;
+            const double py = canvas.Centre(y) - frontY;
             const double along = (px * ax + py * ay) / (radius * 0.55);
             const double across = (px * nx + py * ny) / radius;
             const double r = std::sqrt(along * along + across * across);
             if (r > 1.0) continue;
-            Put(canvas, x, y,
-                r > 0.82                             ? BarkDark
-                : (r > 0.45 && r < 0.62) || r < 0.16 ? Sapwood
-                                                     : Heartwood);
+            canvas.Put(x, y,
+                       r > 0.82                             ? BarkDark
+                       : (r > 0.45 && r < 0.62) || r < 0.16 ? Sapwood
+                                                            : Heartwood);
         }
 }
 
@@ -197,9 +215,8 @@ void PaintStone(Canvas& canvas, double cx, double cy, double rx, double ry) {
 
 }  // namespace
 
-QImage PaintCampfire() {
-    Canvas canvas;
-    canvas.fill(Background);
+QImage PaintCampfire(int scale) {
+    Canvas canvas(scale);
 
     FillEllipse(canvas, 40.0, 70.0, 36.0, 7.5, Shadow);
     // Stones behind the fire, half hidden by the logs.
@@ -214,20 +231,21 @@ QImage PaintCampfire() {
     PaintLog(canvas, 64.0, 72.0, 16.0, 53.0, 4.6);
     PaintLog(canvas, 16.0, 72.0, 64.0, 53.0, 4.6);
     // Embers glowing where the flames lick the logs.
-    Put(canvas, 38, 60, Coal);
-    Put(canvas, 41, 59, Coal);
-    Put(canvas, 44, 61, Coal);
-    Put(canvas, 35, 61, CoalDark);
+    canvas.PutDrawingPixel(38, 60, Coal);
+    canvas.PutDrawingPixel(41, 59, Coal);
+    canvas.PutDrawingPixel(44, 61, Coal);
+    canvas.PutDrawingPixel(35, 61, CoalDark);
     // Stones in front.
     PaintStone(canvas, 6.0, 74.0, 5.0, 3.5);
     PaintStone(canvas, 40.0, 76.0, 6.0, 3.5);
     PaintStone(canvas, 74.0, 74.0, 5.0, 3.5);
 
-    QImage image(Size, Size, QImage::Format_RGB32);
-    for (int y = 0; y < Size; ++y)
-        for (int x = 0; x < Size; ++x) image.setPixel(x, y, Palette[canvas[y * Size + x]]);
-    // 3779 pixels per metre is 96 per inch.
-    image.setDotsPerMeterX(3779);
-    image.setDotsPerMeterY(3779);
+    QImage image(canvas.size, canvas.size, QImage::Format_RGB32);
+    for (int y = 0; y < canvas.size; ++y)
+        for (int x = 0; x < canvas.size; ++x)
+            image.setPixel(x, y, Palette[canvas.inks[y * canvas.size + x]]);
+    // 3779 pixels per metre is 96 per inch; the larger drawing has as many more per inch.
+    image.setDotsPerMeterX(3779 * scale);
+    image.setDotsPerMeterY(3779 * scale);
     return image;
 }

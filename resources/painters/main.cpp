@@ -3,7 +3,10 @@
 // paint-all RESOURCES: draws every picture of calcolo into the folder RESOURCES (the
 // repository's resources/), replacing what is there:
 //   pictures/Campfire.bmp         the main window's still picture
-//   pictures/AboutPicture.jpg     the About dialog's picture
+//   pictures/Campfire@2x.bmp      the same, drawn at twice the size for screens of twice
+//                                 the pixels
+//   pictures/AboutPicture.jpg     the About dialog's picture (already more than twice the
+//                                 size the dialog shows it at, so it needs no larger one)
 //   icons/calcolo.ico             the 32 x 32 16-colour application icon
 //   icons/hicolor/NxN/apps/ID.png the desktop icon at 32, 48, 64, 128 and 256 pixels
 //   icons/hicolor/scalable/apps/ID.svg
@@ -15,10 +18,13 @@
 #include <QGuiApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "resources/painters/AboutPicture.h"
 #include "resources/painters/Campfire.h"
+#include "resources/painters/Contrast.h"
 #include "resources/painters/FlameIcon.h"
 #include "resources/painters/IcoWriter.h"
 
@@ -55,6 +61,17 @@ bool WriteImage(const QString& path, const QImage& image, const char* format) {
     return !image.isNull() && MakeFolderFor(path) && image.save(path, format);
 }
 
+// The least contrast of the author line's grey on the picture as the JPEG decodes it.
+double AuthorLineContrast(const QByteArray& jpeg) {
+    const QImage picture = QImage::fromData(jpeg, "JPEG");
+    double least = 21.0;
+    const QRect ground = AuthorLineGround;
+    for (int y = ground.top(); y <= ground.bottom(); ++y)
+        for (int x = ground.left(); x <= ground.right(); ++x)
+            least = std::min(least, ContrastRatio(AuthorLineColour, picture.pixel(x, y)));
+    return least;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,24 +85,34 @@ int main(int argc, char** argv) {
     const QString root = QString::fromLocal8Bit(argv[1]);
     bool ok = true;
 
-    const QString campfire = root + "/pictures/Campfire.bmp";
-    const QImage campfirePicture = PaintCampfire();
-    const int campfireColours = ColourCount(campfirePicture);
-    if (campfireColours != CampfireColourCount) {
-        // A palette edit that changes the count should be deliberate: say so, write nothing.
-        std::fprintf(stderr, "paint-all: the campfire holds %d colours, not %d\n", campfireColours,
-                     CampfireColourCount);
-        return 1;
+    for (const auto& [scale, name] : {std::pair{1, "Campfire.bmp"}, {2, "Campfire@2x.bmp"}}) {
+        const QString campfire = root + "/pictures/" + name;
+        const QImage campfirePicture = PaintCampfire(scale);
+        const int campfireColours = ColourCount(campfirePicture);
+        if (campfireColours != CampfireColourCount) {
+            // A palette edit that changes the count should be deliberate: say so, write nothing.
+            std::fprintf(stderr, "paint-all: %s holds %d colours, not %d\n", name, campfireColours,
+                         CampfireColourCount);
+            return 1;
+        }
+        ok &= Report(WriteImage(campfire, campfirePicture, "BMP"), campfire);
     }
-    ok &= Report(WriteImage(campfire, campfirePicture, "BMP"), campfire);
 
     const QString about = root + "/pictures/AboutPicture.jpg";
     const QImage aboutPicture = PaintAboutPicture();
-    if (aboutPicture.isNull())
+    if (aboutPicture.isNull()) {
         std::fprintf(stderr, "paint-all: the font Liberation Serif is missing\n");
-    ok &= Report(
-        !aboutPicture.isNull() && MakeFolderFor(about) && SaveBaselineJpeg(aboutPicture, about),
-        about);
+        return 1;
+    }
+    const QByteArray aboutJpeg = EncodeBaselineJpeg(aboutPicture);
+    const double contrast = AuthorLineContrast(aboutJpeg);
+    std::printf("the author line's grey stands out at least %.2f : 1\n", contrast);
+    if (contrast < AuthorLineLeastContrast) {
+        std::fprintf(stderr, "paint-all: that is less than %.1f : 1; nothing written\n",
+                     AuthorLineLeastContrast);
+        return 1;
+    }
+    ok &= Report(WriteBytes(about, aboutJpeg), about);
 
     const QImage icon16 = PaintFlameIcon16();
     const QString ico = root + "/icons/calcolo.ico";

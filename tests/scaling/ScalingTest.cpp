@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The main window at the screen setting the run was started with: every
-// control where the layout puts it, scaled by one ratio; every caption with
-// room for its text; no control over another; five rows of factors in view.
+// Both windows at the screen setting the run was started with: every control
+// where the layout puts it, scaled by one ratio; every caption with room for
+// its text; the rows of the lists whole; the pictures sharp.
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -10,14 +11,15 @@
 #include <map>
 
 #include "app/Program.h"
+#include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
 
 namespace {
 
-// The geometry of every control as the layout file gives it.
-std::map<QString, QRect> DesignedGeometry() {
-    QFile file(QStringLiteral(CALCOLO_MAIN_LAYOUT));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+// The geometry of every control as a layout file gives it.
+std::map<QString, QRect> DesignedGeometry(const char* layout) {
+    QFile file(QString::fromUtf8(layout));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << layout;
     QXmlStreamReader xml(&file);
     std::map<QString, QRect> geometry;
     QStringList widgets;
@@ -45,18 +47,36 @@ std::map<QString, QRect> DesignedGeometry() {
 
 class ScalingTest : public ::testing::Test {
 protected:
-    ScalingTest() : program_(*qApp, "calcolo"), designed_(DesignedGeometry()) {
+    ScalingTest() : program_(*qApp, "calcolo") {
         program_.CreateForms();
         program_.ShowMainForm();
         QApplication::processEvents();
     }
 
     TForm1& Form() { return program_.Form1(); }
-    QWidget* Control(const QString& name) { return Form().findChild<QWidget*>(name); }
-    double Ratio() { return Form().width() / double(designed_.at("Form1").width()); }
+    TQuendraAboutForm& About() { return program_.AboutForm(); }
+    // The one ratio of the layouts' scaling, as the main window shows it.
+    double Ratio() {
+        return Form().width() / double(DesignedGeometry(kMainLayout).at("Form1").width());
+    }
+
+    static constexpr const char* kMainLayout = CALCOLO_LAYOUTS "/TorvelaMainUnit.ui";
+    static constexpr const char* kAboutLayout = CALCOLO_LAYOUTS "/QuendraAboutUnit.ui";
 
     Program program_;
-    std::map<QString, QRect> designed_;
+};
+
+// Each window with its layout file.
+struct Window {
+    const char* name;
+    const char* layout;
+    QWidget& (*window)(Program&);
+};
+const Window kWindows[] = {
+    {"main window", CALCOLO_LAYOUTS "/TorvelaMainUnit.ui",
+     [](Program& program) -> QWidget& { return program.Form1(); }},
+    {"About dialog", CALCOLO_LAYOUTS "/QuendraAboutUnit.ui",
+     [](Program& program) -> QWidget& { return program.AboutForm(); }},
 };
 
 TEST_F(ScalingTest, TextFollowsThePixelsPerInch) {
@@ -67,46 +87,57 @@ TEST_F(ScalingTest, TextFollowsThePixelsPerInch) {
 
 TEST_F(ScalingTest, EveryControlIsWhereTheLayoutPutsItScaledByOneRatio) {
     const double ratio = Ratio();
-    for (const auto& [name, rect] : designed_) {
-        if (name == u"Form1") continue;
-        SCOPED_TRACE(name.toStdString());
-        QWidget* control = Control(name);
-        ASSERT_NE(control, nullptr);
-        const QRect at = control->geometry();
-        EXPECT_NEAR(at.x(), rect.x() * ratio, 1);
-        EXPECT_NEAR(at.y(), rect.y() * ratio, 1);
-        // Labels size themselves to their captions; the picture and the
-        // animation keep their pictures' sizes.
-        if (name.startsWith(u"Label") || name == u"Animate1") continue;
-        EXPECT_NEAR(at.width(), rect.width() * ratio, 1);
-        EXPECT_NEAR(at.height(), rect.height() * ratio, 1);
+    for (const Window& each : kWindows) {
+        QWidget& window = each.window(program_);
+        for (const auto& [name, rect] : DesignedGeometry(each.layout)) {
+            SCOPED_TRACE(std::string(each.name) + ": " + name.toStdString());
+            QWidget* control =
+                name == window.objectName() ? &window : window.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr);
+            const QRect at = control->geometry();
+            if (control != &window) {
+                EXPECT_NEAR(at.x(), rect.x() * ratio, 1);
+                EXPECT_NEAR(at.y(), rect.y() * ratio, 1);
+            }
+            // Labels size themselves to their captions; the animation takes
+            // its clip's size; the list fits whole rows (below).
+            if (name.startsWith(u"Label") || name == u"Animate1") continue;
+            const int tolerance = name == u"CheckListBox1" ? 2 : 1;
+            // The About dialog's one-pixel margin does not scale.
+            const int margin = name == u"QuendraAboutForm" ? 2 : 0;
+            EXPECT_NEAR(at.width(), (rect.width() - margin) * ratio + margin, tolerance);
+            EXPECT_NEAR(at.height(), (rect.height() - margin) * ratio + margin, tolerance);
+        }
     }
 }
 
 TEST_F(ScalingTest, EveryCaptionHasRoomForItsText) {
-    for (auto* label : Form().findChildren<TLabel*>()) {
-        SCOPED_TRACE(label->objectName().toStdString());
-        const QFontMetrics metrics(label->font());
-        EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()));
-        EXPECT_GE(label->height(), metrics.height());
-        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
-    }
-    for (auto* button : Form().findChildren<TButton*>()) {
-        SCOPED_TRACE(button->objectName().toStdString());
-        EXPECT_GE(button->width(), button->sizeHint().width() - 10);
-        EXPECT_GE(button->height(), QFontMetrics(button->font()).height() + 4);
-    }
-    for (auto* field : Form().findChildren<QWidget*>()) {
-        if (!dynamic_cast<TEdit*>(field) && !dynamic_cast<TComboBox*>(field)) continue;
-        SCOPED_TRACE(field->objectName().toStdString());
-        EXPECT_GE(field->height(), QFontMetrics(field->font()).height() + 4);
+    for (const Window& each : kWindows) {
+        QWidget& window = each.window(program_);
+        for (auto* label : window.findChildren<TLabel*>()) {
+            SCOPED_TRACE(std::string(each.name) + ": " + label->objectName().toStdString());
+            const QFontMetrics metrics(label->font());
+            EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()));
+            EXPECT_GE(label->height(), metrics.height());
+            EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+        }
+        for (auto* button : window.findChildren<TButton*>()) {
+            SCOPED_TRACE(std::string(each.name) + ": " + button->objectName().toStdString());
+            EXPECT_GE(button->width(), button->sizeHint().width() - 10);
+            EXPECT_GE(button->height(), QFontMetrics(button->font()).height() + 4);
+        }
+        for (auto* field : window.findChildren<QWidget*>()) {
+            if (!dynamic_cast<TEdit*>(field) && !dynamic_cast<TComboBox*>(field)) continue;
+            SCOPED_TRACE(field->objectName().toStdString());
+            EXPECT_GE(field->height(), QFontMetrics(field->font()).height() + 4);
+        }
     }
 }
 
 TEST_F(ScalingTest, NoControlLiesOverAnother) {
     QList<QWidget*> controls;
-    for (const auto& [name, rect] : designed_) {
-        if (name != u"Form1") controls.append(Control(name));
+    for (const auto& [name, rect] : DesignedGeometry(kMainLayout)) {
+        if (name != u"Form1") controls.append(Form().findChild<QWidget*>(name));
     }
     for (QWidget* one : controls) {
         for (QWidget* other : controls) {
@@ -124,11 +155,86 @@ TEST_F(ScalingTest, NoControlLiesOverAnother) {
     }
 }
 
-TEST_F(ScalingTest, FiveRowsOfFactorsAreInView) {
+// The top panel, the picture under it and the bottom panel span the dialog
+// inside its one-pixel margin. Between the picture and the bottom panel the
+// layout leaves one row of the dialog's colour; scaled, each of the three is
+// rounded on its own, so that gap may close or grow to two rows.
+TEST_F(ScalingTest, TheAboutDialogsPanelsAndPictureFillItEdgeToEdge) {
+    TQuendraAboutForm& about = About();
+    EXPECT_EQ(about.ClientArea->geometry(), about.rect().adjusted(1, 1, -1, -1));
+    const QRect client = about.ClientArea->rect();
+    for (QWidget* part :
+         {static_cast<QWidget*>(about.Panel1), static_cast<QWidget*>(about.ProgramIcon),
+          static_cast<QWidget*>(about.Panel2)}) {
+        SCOPED_TRACE(part->objectName().toStdString());
+        EXPECT_EQ(part->x(), 0);
+        EXPECT_EQ(part->width(), client.width());
+    }
+    EXPECT_EQ(about.Panel1->y(), 0);
+    EXPECT_EQ(about.ProgramIcon->y(), about.Panel1->height());
+    EXPECT_EQ(about.Panel2->geometry().bottom(), client.bottom());
+    const int gap = about.Panel2->y() - about.ProgramIcon->geometry().bottom() - 1;
+    EXPECT_GE(gap, 0);
+    EXPECT_LE(gap, 2);
+    EXPECT_TRUE(client.contains(about.Button1->geometry()));
+}
+
+TEST_F(ScalingTest, TheFactorListShowsFiveWholeRows) {
     TCheckListBox* list = Form().CheckListBox1;
     EXPECT_GE(list->RowHeight(), QFontMetrics(list->font()).height());
-    EXPECT_GE(list->viewport()->height(), 5 * list->RowHeight());
-    EXPECT_LT(list->viewport()->height(), 6 * list->RowHeight());
+    EXPECT_EQ(list->viewport()->height(), 5 * list->RowHeight());
+    // The check boxes grow with the text, and stay inside their rows.
+    EXPECT_NEAR(list->CheckBoxSize(), TCheckListBox::kDesignedCheckBoxSize * Ratio(), 1);
+    EXPECT_LE(list->CheckBoxSize(), list->RowHeight());
+    EXPECT_EQ(list->CheckCellWidth(), list->CheckBoxSize() + 2);
+}
+
+TEST_F(ScalingTest, DroppedListRowsHoldALineOfText) {
+    for (TComboBox* box : {Form().ComboBox1, Form().ComboBox2, Form().ComboBox3}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const QAbstractItemView* list = box->view();
+        // Room for the text's descenders above the next row's text.
+        EXPECT_GE(list->sizeHintForRow(0), QFontMetrics(list->font()).height() + 2);
+        EXPECT_NEAR(list->sizeHintForRow(0), TComboBox::kDesignedDroppedRowHeight * Ratio(), 1);
+        EXPECT_EQ(list->font().pixelSize(), box->font().pixelSize());
+    }
+}
+
+// The captions stand on the frames' top lines; every control inside lies
+// below the caption and inside the frame.
+TEST_F(ScalingTest, NothingInAGroupBoxTouchesItsFrameOrCaption) {
+    for (TGroupBox* group : {Form().GroupBox1, Form().GroupBox2}) {
+        const QRect inside = group->rect().adjusted(2, group->FrameTop() + 2, -2, -2);
+        EXPECT_EQ(group->FrameTop(), QFontMetrics(group->font()).height() / 2 - 1);
+        for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            EXPECT_TRUE(inside.contains(control->geometry()));
+            EXPECT_FALSE(control->geometry().intersects(group->CaptionRect()));
+        }
+    }
+}
+
+// Where the screen has more pixels than the layout's (a device pixel ratio),
+// each picture has them too: a picture drawn at its own size comes in a
+// larger drawing, a stretched one is large enough already.
+TEST_F(ScalingTest, EveryPictureHasThePixelsTheScreenShows) {
+    for (const Window& each : kWindows) {
+        QWidget& window = each.window(program_);
+        // (TImage declares no meta-object of its own, so findChildren would
+        // take every widget for one.)
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            auto* image = dynamic_cast<TImage*>(widget);
+            if (!image) continue;
+            SCOPED_TRACE(image->objectName().toStdString());
+            const double deviceRatio = image->devicePixelRatioF();
+            const QImage& picture = image->Picture();
+            ASSERT_FALSE(picture.isNull());
+            const QSizeF shown =
+                image->Stretched() ? QSizeF(image->size()) : picture.deviceIndependentSize();
+            EXPECT_GE(picture.width(), shown.width() * deviceRatio);
+            EXPECT_GE(picture.height(), shown.height() * deviceRatio);
+        }
+    }
 }
 
 }  // namespace

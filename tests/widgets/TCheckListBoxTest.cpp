@@ -152,4 +152,20 @@ TEST_F(TCheckListBoxTest, RowsAreFifteenPixelsHighAndFiveAreInView) {
     EXPECT_TRUE(list_->verticalScrollBar()->isVisible());
 }
 
+// Scaled by any ratio, the list still shows five whole rows and nothing of a
+// sixth, keeping within two pixels of its scaled height; its check boxes
+// grow by the same ratio.
+TEST(TCheckListBoxScale, FiveWholeRowsFillTheScaledList) {
+    for (double ratio : {1.0, 1.18, 1.25, 1.4545, 1.6, 2.0}) {
+        SCOPED_TRACE("ratio " + std::to_string(ratio));
+        TCheckListBox list;
+        list.resize(qRound(372 * ratio), qRound(79 * ratio));
+        list.ChangeScale(ratio);
+        EXPECT_EQ(list.height() - 2 * list.frameWidth(), 5 * list.RowHeight());
+        EXPECT_NEAR(list.height(), qRound(79 * ratio), 2);
+        EXPECT_NEAR(list.RowHeight(), 15 * ratio, 1);
+        EXPECT_EQ(list.CheckBoxSize(), qRound(13 * ratio));
+    }
+}
+
 }  // namespace
