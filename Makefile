@@ -2,20 +2,27 @@
 # make run    build calcolo and start it
 # make test   build everything and pass every test (no display needed)
 # Both install the Debian packages they miss (as root; otherwise they print
-# the apt-get command to run), configure, and build in Release on all cores.
+# the apt-get command to run), configure, and build in Release on all cores:
+# make run only the program, make test everything.
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-# What building, testing and the window's look need: the compiler and CMake,
-# Qt 6 Widgets (with QtTest, which calcolo-replay drives the window with),
-# GoogleTest, the two font faces the layouts map their faces to, and what the
-# package test uses to build the .deb and validate its desktop files.
-PACKAGES := cmake g++ make qt6-base-dev libgtest-dev fonts-freefont-ttf fonts-liberation \
-	dpkg-dev file desktop-file-utils appstream
+# What configuring and building need: the compiler and CMake, Qt 6 Widgets
+# (with QtTest, which calcolo-replay drives the window with), the keyboard
+# library Qt's CMake files look for (without it every configure reports it
+# missing), and GoogleTest, since the tests belong to the one build tree.
+BUILD_PACKAGES := cmake g++ make qt6-base-dev libxkbcommon-dev libgtest-dev
+# What the window needs to look right: the two font faces the layouts map
+# their faces to, and Qt's Italian texts for its own dialogs and buttons.
+RUN_PACKAGES := fonts-freefont-ttf fonts-liberation qt6-translations-l10n
+# What the package check uses to build the .deb and judge it: lintian, and
+# the validators of the desktop entry, the file type and the metainfo.
+CHECK_PACKAGES := dpkg-dev file lintian desktop-file-utils shared-mime-info libxml2-utils appstream
+PACKAGES := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(CHECK_PACKAGES)
 
-.PHONY: all run test build configure deps screenshots pictures clean
+.PHONY: all run test build configure deps run-deps screenshots pictures clean
 
 all: build
 
@@ -38,13 +45,21 @@ endef
 deps:
 	$(call install_packages,$(PACKAGES))
 
+run-deps:
+	$(call install_packages,$(BUILD_PACKAGES) $(RUN_PACKAGES))
+
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	$(CONFIGURE)
 
 build: configure
 	cmake --build $(BUILD) -j$(JOBS)
 
-run: build
+# Only the program and what it links: the tests, tools and soak wait for make test.
+run: run-deps
+	$(CONFIGURE)
+	cmake --build $(BUILD) -j$(JOBS) --target calcolo
 	$(BUILD)/app/calcolo
 
 test: build

@@ -1,9 +1,14 @@
 # SPDX-License-Identifier: MIT
 # The Debian package: calcolo and calcolo-replay with the desktop entry, the
-# AppStream metainfo and the icons. Its library dependencies are computed
-# from the binaries by dpkg-shlibdeps; what no binary links to but the window
-# needs at run time is named here: Qt's platform plugins, which show the
-# window on a desktop, and the two font faces the layouts are mapped to.
+# file type, the AppStream metainfo, the icons, the manual pages, the
+# copyright and the changelog (packaging/). Its library dependencies are
+# computed from the binaries by dpkg-shlibdeps; what no binary links to but
+# the window needs at run time is named here: Qt's platform plugins, which
+# show the window on a desktop, the two font faces the layouts are mapped to,
+# and Qt's own Italian texts for its standard dialogs and buttons.
+#
+# The version is calcolo's with a Debian revision, which the changelog's
+# first entry must carry too (the package check compares them).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME calcolo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -17,8 +22,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "calcolo developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CALCOLO_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/calcolo/calcolo)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-freefont-ttf, fonts-liberation, qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

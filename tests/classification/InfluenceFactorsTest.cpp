@@ -95,11 +95,21 @@ INSTANTIATE_TEST_SUITE_P(EveryItem, SingleItemTest, testing::ValuesIn(kSingleIte
                              return "Item_" + std::to_string(info.param.item);
                          });
 
+// A combination is named by its items, except the two that reach the ends of
+// the index's range, whose item lists would make names too long to read.
 struct Combination {
     std::vector<int> items;
     int index;
+    std::string_view name = {};
 
-    friend void PrintTo(const Combination& c, std::ostream* os) { *os << ItemsName(c.items); }
+    std::string Name() const {
+        if (!name.empty()) return std::string(name);
+        if (items.empty()) return "NoItems";
+        if (items.size() == kFactorCount) return "AllItems";
+        return ItemsName(items);
+    }
+
+    friend void PrintTo(const Combination& c, std::ostream* os) { *os << c.Name(); }
 };
 
 const Combination kCombinations[] = {
@@ -111,8 +121,8 @@ const Combination kCombinations[] = {
     {{24, 25, 32}, -20},      // sprinkler -3, hydrants -2
     {{5, 12, 13, 16}, 50},
     {{23, 24, 25}, -43},  // both teams count once for the sprinkler
-    {{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 16, 17, 19, 20, 21, 38, 39}, 108},
-    {{15, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, -77},
+    {{1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 16, 17, 19, 20, 21, 38, 39}, 108, "HighestIndex"},
+    {{15, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}, -77, "LowestIndex"},
     {{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
       20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39},
      47},
@@ -128,10 +138,7 @@ TEST_P(CombinationTest, SumsThePointsOfTheTickedItems) {
 
 INSTANTIATE_TEST_SUITE_P(Ticks, CombinationTest, testing::ValuesIn(kCombinations),
                          [](const testing::TestParamInfo<Combination>& info) {
-                             const auto& items = info.param.items;
-                             if (items.empty()) return std::string("NoItems");
-                             if (items.size() == kFactorCount) return std::string("AllItems");
-                             return ItemsName(items);
+                             return info.param.Name();
                          });
 
 // The points a dependent item adds to the index under each state of the
