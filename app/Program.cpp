@@ -5,9 +5,13 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
 
+#include "app/CalculationFile.h"
 #include "app/LocaleSeparators.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -32,6 +36,12 @@ void SetUpLookAndFeel(QApplication& qt) {
     QFont::insertSubstitution("MS Sans Serif", "FreeSans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     qt.setWindowIcon(QIcon(":/icons/calcolo.ico"));
+    // Qt's own texts (the file and print dialogs, the message boxes' buttons,
+    // the edit boxes' menu) in Italian, like the rest of the window.
+    auto* translator = new QTranslator(&qt);
+    if (translator->load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qt.installTranslator(translator);
 }
 
 Program::Program(QApplication& qt, std::string_view programPath)
@@ -47,6 +57,7 @@ Program::~Program() = default;
 
 void Program::CreateForms() {
     form1_ = std::make_unique<TForm1>(application_, separators_);
+    file_ = std::make_unique<CalculationFile>(application_, *form1_, separators_);
 }
 
 TQuendraAboutForm& Program::AboutForm() {

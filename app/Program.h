@@ -7,6 +7,7 @@
 #include "fireload/NumberSeparators.h"
 #include "widgets/TApplication.h"
 
+class CalculationFile;
 class QApplication;
 class TForm1;
 class TQuendraAboutForm;
@@ -35,12 +36,15 @@ public:
 
     TForm1& Form1() { return *form1_; }
     TQuendraAboutForm& AboutForm();
+    // The window's calculation as a file (after CreateForms).
+    CalculationFile& File() { return *file_; }
 
 private:
     TApplication application_;
     const fireload::NumberSeparators separators_;
     // The About dialog is a window of its own, owned by the main window.
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<CalculationFile> file_;
 };
 
 // The controls' look on every desktop: the Fusion style with the classic

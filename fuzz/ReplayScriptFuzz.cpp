@@ -58,6 +58,14 @@ std::string Line(const Action& action) {
             return "about click " + action.control;
         case Verb::AboutKey:
             return "about key " + Chord(action.key);
+        case Verb::Open:
+            return "open " + replay::Quoted(action.text);
+        case Verb::Save:
+            return "save " + replay::Quoted(action.text);
+        case Verb::Report:
+            return "report " + replay::Quoted(action.text);
+        case Verb::New:
+            return "new";
     }
     std::abort();
 }

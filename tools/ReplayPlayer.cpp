@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include "app/CalculationFile.h"
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -40,6 +41,8 @@ Player::Player(Program& program, std::vector<Action> actions, std::ostream& out,
     QApplication::setQuitOnLastWindowClosed(false);
     program_.Application().SetErrorPresenter(
         [this](const std::string& text) { Print("error " + Quoted(text)); });
+    program_.Application().SetWarningPresenter(
+        [this](const std::string& text) { Print("warning " + Quoted(text)); });
     program_.CreateForms();
     program_.ShowMainForm();
     program_.Form1().SetHandlerObserver([this](std::string_view handler, bool entering) {
@@ -187,6 +190,17 @@ void Player::Execute(const Action& action) {
             break;
         case Verb::Trace:
             tracing_ = action.on;
+            break;
+        case Verb::Open:
+            program_.File().Open(action.text);
+            break;
+        case Verb::Save:
+            program_.File().SaveAs(action.text);
+            break;
+        case Verb::Report:
+            break;
+        case Verb::New:
+            program_.File().New();
             break;
         case Verb::AboutClick:
         case Verb::AboutKey:

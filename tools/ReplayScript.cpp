@@ -283,6 +283,18 @@ private:
             error = "'about' takes click or key";
             return false;
         }
+        if (verb == "open" || verb == "save" || verb == "report") {
+            action.verb = verb == "open" ? Verb::Open : verb == "save" ? Verb::Save : Verb::Report;
+            if (!Shape(words, "t", error)) return false;
+            action.text = arg(1);
+            if (!action.text.empty()) return true;
+            error = "'" + verb + "' takes a file name";
+            return false;
+        }
+        if (verb == "new") {
+            action.verb = Verb::New;
+            return Shape(words, "", error);
+        }
         error = "unknown action '" + verb + "'";
         return false;
     }

@@ -31,6 +31,10 @@ enum class Verb {
     Trace,
     AboutClick,
     AboutKey,
+    Open,
+    Save,
+    Report,
+    New,
 };
 
 // A key as the script names it: "Backspace", "A", "Ctrl+A", "Shift+Tab".
@@ -45,7 +49,7 @@ struct Action {
     Verb verb{};
     int line = 0;         // 1-based line of the script
     std::string control;  // the control or dialog control named
-    std::string text;     // unescaped text argument
+    std::string text;     // unescaped text argument; the file of open, save, report
     int factor = 0;       // check, select
     bool on = false;      // trace
     KeyChord key;         // key, about key

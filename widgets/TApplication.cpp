@@ -9,9 +9,9 @@
 
 namespace {
 
-void ShowErrorBox(const std::string& title, const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title),
-                    QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
+void ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string& text) {
+    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
@@ -19,10 +19,16 @@ void ShowErrorBox(const std::string& title, const std::string& text) {
 
 TApplication::TApplication(std::string title)
     : title_(std::move(title)),
-      presenter_([this](const std::string& text) { ShowErrorBox(title_, text); }) {}
+      presenter_([this](const std::string& text) { ShowBox(QMessageBox::Critical, title_, text); }),
+      warningPresenter_(
+          [this](const std::string& text) { ShowBox(QMessageBox::Warning, title_, text); }) {}
 
 void TApplication::HandleException(const std::exception& error) const {
     presenter_(ErrorBoxText(error.what()));
+}
+
+void TApplication::ShowError(const std::string& text) const {
+    presenter_(ErrorBoxText(text));
 }
 
 std::string ApplicationTitle(std::string_view programPath) {

@@ -28,9 +28,19 @@ public:
     // calcolo-replay prints the error instead of showing a box.
     void SetErrorPresenter(ErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
+    // An error the program tells itself (a file it cannot open or save), in
+    // the same box as the handlers' errors.
+    void ShowError(const std::string& text) const;
+
+    // A warning that needs the user's attention but stops nothing (a file's
+    // figures that disagree): a message box with the warning icon.
+    void ShowWarning(const std::string& text) const { warningPresenter_(text); }
+    void SetWarningPresenter(ErrorPresenter presenter) { warningPresenter_ = std::move(presenter); }
+
 private:
     std::string title_;
     ErrorPresenter presenter_;
+    ErrorPresenter warningPresenter_;
 };
 
 // The title a program file gives: its name without folder, cut before the

@@ -90,6 +90,11 @@ void TComboBox::SetText(std::string_view newText) {
     editor_->setCursorPosition(0);
 }
 
+void TComboBox::PutText(std::string_view text) {
+    SetText(text);
+    selectedItem_ = -1;
+}
+
 void TComboBox::SetItems(const std::vector<std::string_view>& items) {
     QStringList list;
     list.reserve(static_cast<qsizetype>(items.size()));

@@ -42,6 +42,10 @@ public:
     // Does nothing when the text equals the current one; raises nothing.
     void SetText(std::string_view text);
 
+    // Puts a text in place, like SetText, and leaves no item selected even
+    // when the text stays the same: a saved calculation being opened.
+    void PutText(std::string_view text);
+
     void SetItems(const std::vector<std::string_view>& items);
     // The selected item, or -1.
     int ItemIndex() const { return selectedItem_; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/TEdit.h"
 
+#include <QScopedValueRollback>
 #include <limits>
 
 #include "widgets/Utf8.h"
@@ -10,7 +11,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // window reads the whole text of a field, so nothing may be cut.
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (OnChange) OnChange(this);
+        if (OnChange && !quiet_) OnChange(this);
     });
 }
 
@@ -21,6 +22,11 @@ void TEdit::SetText(std::string_view newText) {
     // A written figure shows its beginning, as the classic edit control did;
     // Qt would leave the caret at the end and scroll a long text to its tail.
     setCursorPosition(0);
+}
+
+void TEdit::PutText(std::string_view newText) {
+    QScopedValueRollback guard(quiet_, true);
+    SetText(newText);
 }
 
 TNotifyEvent* TEdit::EventSlot(std::string_view eventName) {

@@ -21,6 +21,13 @@ public:
     // so that a long text shows its beginning.
     void SetText(std::string_view text);
 
+    // Puts a text in place without raising OnChange: a saved calculation
+    // being opened, whose texts must not set off the chain.
+    void PutText(std::string_view text);
+
     TNotifyEvent OnChange;
     TNotifyEvent* EventSlot(std::string_view eventName) override;
+
+private:
+    bool quiet_ = false;
 };

@@ -9,6 +9,8 @@
 //   # folder: D   create a folder named D in the run's folder
 //   # fifo: F     create a named pipe F (no writer ever opens it)
 //   # symlink: F T  create a symbolic link F pointing to T
+//   # file: F     create the file F from the lines that follow, each written
+//   #| LINE         as "#| LINE" ("#|" alone for an empty line), ended by LF
 // The run's current folder is an empty folder of its own (WORK).
 //
 //   scenario-runner REPLAY SCENARIO WORK CLIPS
@@ -21,6 +23,8 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/ReplayRun.h"
 
@@ -36,7 +40,8 @@ struct Expectation {
     std::string clip;
     std::string folder;
     std::string fifo;
-    std::string symlink;  // "NAME TARGET"
+    std::string symlink;                                     // "NAME TARGET"
+    std::vector<std::pair<std::string, std::string>> files;  // name, content
 };
 
 bool Directive(const std::string& line, const std::string& prefix, std::string& value) {
@@ -70,6 +75,12 @@ Expectation Read(const fs::path& scenario) {
             expected.fifo = value;
         } else if (Directive(line, "# symlink: ", value)) {
             expected.symlink = value;
+        } else if (Directive(line, "# file: ", value)) {
+            expected.files.emplace_back(value, "");
+        } else if (line == "#|" && !expected.files.empty()) {
+            expected.files.back().second += "\n";
+        } else if (Directive(line, "#| ", value) && !expected.files.empty()) {
+            expected.files.back().second += value + "\n";
         }
     }
     return expected;
@@ -95,6 +106,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "cannot make the named pipe " << expected.fifo << "\n";
         return 1;
     }
+    for (const auto& [name, content] : expected.files)
+        std::ofstream(work / name, std::ios::binary) << content;
     if (const auto blank = expected.symlink.find(' '); blank != std::string::npos)
         fs::create_symlink(expected.symlink.substr(blank + 1),
                            work / expected.symlink.substr(0, blank));

@@ -75,6 +75,10 @@ TEST(ParseScript, ReadsEachActionOfALine) {
         {"about click ProgramIcon", {Verb::AboutClick, "ProgramIcon"}},
         {"about key Alt+C", {Verb::AboutKey, "", "", 0, false, "Alt+C"}},
         {"about key Escape", {Verb::AboutKey, "", "", 0, false, "Escape"}},
+        {R"(open "progetti/Alberghi.calcolo")", {Verb::Open, "", "progetti/Alberghi.calcolo"}},
+        {R"(save "stanza 1")", {Verb::Save, "", "stanza 1"}},
+        {R"(report "stanza.pdf")", {Verb::Report, "", "stanza.pdf"}},
+        {"new", {Verb::New}},
         // Escapes; every other character stands for itself.
         {R"(type Edit7 "a\"b")", {Verb::Type, "Edit7", "a\"b"}},
         {R"(type Edit7 "back\\slash")", {Verb::Type, "Edit7", "back\\slash"}},
@@ -169,6 +173,10 @@ TEST(ParseScript, ReportsTheFirstErrorWithItsLine) {
         {"about click Label17", 1, "unknown control 'Label17' of the About dialog"},
         {"about click Label01", 1, "unknown control 'Label01' of the About dialog"},
         {"about click Edit1", 1, "unknown control 'Edit1' of the About dialog"},
+        {"open", 1, "'open' takes 1 argument"},
+        {"save a.calcolo", 1, "argument 1 of 'save' must be a quoted text"},
+        {R"(report "")", 1, "'report' takes a file name"},
+        {"new \"a.calcolo\"", 1, "'new' takes 0 arguments"},
         // Invalid UTF-8: a lone lead byte, an overlong form, a surrogate, a
         // code point past U+10FFFF; also in a comment.
         {"type Edit7 \"\xC3\"", 1, "the line is not UTF-8"},

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "document/Snapshot.h"
+#include "fireload/NumberSeparators.h"
+
+class TApplication;
+class TForm1;
+
+// The main window's calculation as a file: new, open and save, without any
+// dialog (the menu asks for names; calcolo-replay and the command line give
+// them). Data goes one way at a time: the window's snapshot to the file; the
+// file's snapshot, its separators converted to this locale's and its
+// figures checked, into the window. A refusal or a failed save shows one
+// error box naming the file and changes nothing; figures that disagree show
+// one warning and stay as the file has them. None of it runs a handler.
+class CalculationFile {
+public:
+    CalculationFile(const TApplication& application, TForm1& form,
+                    fireload::NumberSeparators separators);
+
+    // The window as at start-up, and no file.
+    void New();
+
+    // Opens the file at `path`, as given (relative to the current folder,
+    // and so named in messages). True when the window now shows it.
+    bool Open(const std::string& path);
+
+    // Saves the window to `path`, ".calcolo" added to a name without an
+    // extension, which becomes the file last saved. True when saved.
+    bool SaveAs(const std::string& path);
+
+    // The file last opened or saved, when there is one.
+    const std::optional<std::string>& Path() const { return path_; }
+
+    // What the window shows now, and under which separators.
+    document::Snapshot Snapshot() const;
+    fireload::NumberSeparators Separators() const { return separators_; }
+
+private:
+    const TApplication& application_;
+    TForm1& form_;
+    const fireload::NumberSeparators separators_;
+    std::optional<std::string> path_;
+};
