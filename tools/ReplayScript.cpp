@@ -8,6 +8,8 @@
 #include <iostream>
 #include <iterator>
 
+#include "document/Utf8Text.h"
+
 namespace replay {
 
 namespace {
@@ -43,30 +45,6 @@ bool IsAboutControl(std::string_view name) {
 
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-// Whether the bytes are well-formed UTF-8 (no overlongs, no surrogates).
-bool IsUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        std::size_t length = byte < 0x80           ? 1
-                             : (byte >> 5) == 0x6  ? 2
-                             : (byte >> 4) == 0xE  ? 3
-                             : (byte >> 3) == 0x1E ? 4
-                                                   : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = (code << 6) | (next & 0x3F);
-        }
-        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 // One line split into words; a quoted text is one word, kept unescaped.
@@ -114,15 +92,11 @@ private:
                 }
                 return true;
             }
+            // Unlike a file, a script keeps a backslash that makes no
+            // escape: every other character stands for itself.
             if (c == '\\' && at_ < line_.size()) {
-                const char next = line_[at_];
-                const char escaped = next == '"'    ? '"'
-                                     : next == '\\' ? '\\'
-                                     : next == 'n'  ? '\n'
-                                     : next == 't'  ? '\t'
-                                                    : '\0';
-                if (escaped != '\0') {
-                    text += escaped;
+                if (const std::optional<char> escaped = document::EscapedCharacter(line_[at_])) {
+                    text += *escaped;
                     ++at_;
                     continue;
                 }
@@ -171,7 +145,7 @@ public:
             script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (!IsUtf8(line)) return ScriptError{number, "the line is not UTF-8"};
+            if (!document::IsUtf8(line)) return ScriptError{number, "the line is not UTF-8"};
             const auto first = line.find_first_not_of(" \t");
             if (first == std::string_view::npos || line[first] == '#') continue;
             std::string error;
@@ -320,47 +294,6 @@ private:
 
 ParseResult ParseScript(std::string_view script) {
     return Parser().Parse(script);
-}
-
-std::string Quoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        switch (c) {
-            case '"':
-                quoted += "\\\"";
-                break;
-            case '\\':
-                quoted += "\\\\";
-                break;
-            case '\n':
-                quoted += "\\n";
-                break;
-            case '\t':
-                quoted += "\\t";
-                break;
-            default:
-                quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
-std::optional<std::string> Unquoted(std::string_view quoted) {
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
-    std::string text;
-    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
-        char c = quoted[i];
-        if (c == '\\') {
-            if (i + 2 >= quoted.size()) return std::nullopt;
-            const char next = quoted[++i];
-            c = next == 'n' ? '\n' : next == 't' ? '\t' : next;
-            if (next != 'n' && next != 't' && next != '"' && next != '\\') return std::nullopt;
-        } else if (c == '"') {
-            return std::nullopt;
-        }
-        text.push_back(c);
-    }
-    return text;
 }
 
 std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& err) {

@@ -8,6 +8,8 @@
 #include <variant>
 #include <vector>
 
+#include "document/QuotedText.h"
+
 // The script language of calcolo-replay: one action per line, words
 // separated by blanks, texts in double quotes with the escapes \" \\ \n \t
 // (every other character stands for itself). Parsing is plain C++, apart
@@ -60,14 +62,10 @@ using ParseResult = std::variant<std::vector<Action>, ScriptError>;
 //   ParseScript("jump Edit1")  -> ScriptError{1, "unknown action 'jump'"}
 ParseResult ParseScript(std::string_view script);
 
-// A text as scripts and the output write it: in double quotes, with ", \,
-// new line and tab escaped.  Quoted("a\"b") -> "\"a\\\"b\""
-std::string Quoted(std::string_view text);
-
-// The inverse of Quoted, for reading the output back; nothing for a text that
-// is not one Quoted could have written.
-//   Unquoted("\"a\\\"b\"") -> a"b       Unquoted("\"a\\xb\"") -> nothing
-std::optional<std::string> Unquoted(std::string_view quoted);
+// Texts in double quotes, shared with the .calcolo files (document/QuotedText.h):
+//   Quoted("a\"b") -> "\"a\\\"b\""    Unquoted("\"a\\xb\"") -> nothing
+using document::Quoted;
+using document::Unquoted;
 
 // The actions of a script file, or of standard input when path is null. A
 // file that cannot be read, or a script error, is told on err as
