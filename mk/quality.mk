@@ -16,7 +16,8 @@ BENCH_TARGETS := number_bench chain_bench idle_clip_bench startup_calcolo startu
 # name:corpus:dictionary ("-" for none); corpora in fuzz/corpus/, dictionaries fuzz/*.dict.
 FUZZERS := avi_reader_fuzz:avi:avi text_to_number_fuzz:text_to_number:number \
            str_to_float_fuzz:str_to_float:number number_to_text_fuzz:number_to_text:- \
-           replay_script_fuzz:replay_script:replay_script
+           replay_script_fuzz:replay_script:replay_script \
+           calcolo_file_fuzz:calcolo_file:calcolo_file
 
 # LeakSanitizer stays on. Its tracking of dynamically loaded modules' thread
 # storage is broken under this glibc and crashes its own leak check at exit

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#include "document/CalcoloFile.h"
+
+#include "document/CalcoloMessages.h"
+#include "document/FileBytes.h"
+
+namespace document {
+
+std::variant<CalcoloFile, FileError> OpenCalcoloFile(const std::string& path) {
+    std::variant<std::string, FileFault> bytes = ReadRegularFile(path, kMaxCalcoloBytes);
+    if (const auto* fault = std::get_if<FileFault>(&bytes))
+        return FileError{CannotOpenMessage(path, *fault)};
+    CalcoloReading reading = ReadCalcolo(std::get<std::string>(bytes));
+    if (const auto* refusal = std::get_if<Refusal>(&reading))
+        return FileError{NotACalcoloMessage(path, *refusal)};
+    return std::get<CalcoloFile>(std::move(reading));
+}
+
+std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot& snapshot,
+                                         fireload::NumberSeparators separators) {
+    if (std::optional<FileFault> fault = ReplaceFile(path, WriteCalcolo(snapshot, separators)))
+        return FileError{CannotSaveMessage(path, *fault)};
+    return std::nullopt;
+}
+
+std::string WithCalcoloExtension(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (name.empty() || name.find('.') != std::string_view::npos) return std::string(path);
+    return std::string(path) + ".calcolo";
+}
+
+}  // namespace document

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+#include "document/CalcoloFormat.h"
+
+#include <array>
+#include <optional>
+
+#include "document/QuotedText.h"
+#include "document/TickedList.h"
+#include "document/Utf8Text.h"
+
+namespace document {
+
+namespace {
+
+constexpr std::string_view kMagic = "calcolo";
+constexpr std::string_view kSeparatorsName = "separators";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// How much of a piece of input a reason quotes.
+constexpr std::size_t kQuotedCharacters = 40;
+
+// The named lines: separators, the texts, ticked.
+constexpr std::size_t kNamedLines = kSnapshotTexts.size() + 2;
+constexpr std::size_t kTickedLine = kNamedLines - 1;
+
+std::string_view LineName(std::size_t index) {
+    if (index == 0) return kSeparatorsName;
+    if (index == kTickedLine) return kTickedName;
+    return kSnapshotTexts[index - 1].name;
+}
+
+std::optional<std::size_t> LineIndex(std::string_view name) {
+    for (std::size_t index = 0; index < kNamedLines; ++index)
+        if (LineName(index) == name) return index;
+    return std::nullopt;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimmedStart(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    text = TrimmedStart(text);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string InGuillemets(std::string_view text) {
+    return "«" + Abbreviated(text, kQuotedCharacters) + "»";
+}
+
+// The lines of the file, numbered from 1, without their LF or CRLF.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view bytes) : rest_(bytes) {}
+
+    bool Next(std::string_view& line) {
+        if (rest_.empty()) return false;
+        const std::size_t end = rest_.find('\n');
+        line = rest_.substr(0, end);
+        rest_ = end == std::string_view::npos ? std::string_view() : rest_.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++number_;
+        return true;
+    }
+
+    int Number() const { return number_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+};
+
+// Reads the header "calcolo N"; a reason when it is not this version.
+std::optional<std::string> HeaderFault(std::string_view line) {
+    const std::string known = std::to_string(kCalcoloVersion);
+    const std::string expected = "la prima riga deve essere «calcolo " + known + "»";
+    line = Trimmed(line);
+    if (!line.starts_with(kMagic)) return expected;
+    const std::string_view afterMagic = line.substr(kMagic.size());
+    const std::string_view version = TrimmedStart(afterMagic);
+    if (version.empty() || version.size() == afterMagic.size()) return expected;
+    for (const char c : version)
+        if (c < '0' || c > '9') return expected;
+    if (version[0] == '0') return expected;
+    if (version == known) return std::nullopt;
+    // Numbers without leading zeros compare as their digit strings do, once
+    // the lengths are equal.
+    const bool newer = version.size() > known.size() ||
+                       (version.size() == known.size() && version > std::string_view(known));
+    if (!newer) return expected;
+    return "il file è stato scritto da una versione più recente di calcolo (formato " +
+           Abbreviated(version, 20) + "; questa legge il formato " + known + ")";
+}
+
+// The reason a quoted text of the named line cannot be read.
+std::string QuoteFaultReason(QuoteFault fault, std::string_view name, std::string_view line,
+                             std::size_t at) {
+    const std::string of = "il testo di " + InGuillemets(name);
+    switch (fault) {
+        case QuoteFault::NoOpeningQuote:
+            return at >= line.size() ? "manca il testo tra virgolette di " + InGuillemets(name)
+                                     : of + " deve cominciare con le virgolette";
+        case QuoteFault::NoClosingQuote:
+            return of + " non ha le virgolette di chiusura";
+        case QuoteFault::UnknownEscape:
+            return of + " contiene la sequenza sconosciuta " +
+                   InGuillemets(line.substr(at, 1 + Utf8Length(line[at + 1]))) +
+                   " (valgono solo \\\" \\\\ \\n \\t)";
+        case QuoteFault::None:
+            break;
+    }
+    return {};
+}
+
+// Reads the quoted text at `at`, with blanks before it; a reason when it is
+// malformed.
+std::optional<std::string> ReadText(std::string_view name, std::string_view line, std::size_t& at,
+                                    std::string& text) {
+    while (at < line.size() && IsBlank(line[at])) ++at;
+    const QuoteFault fault = ReadQuoted(line, at, text);
+    if (fault == QuoteFault::None) return std::nullopt;
+    return QuoteFaultReason(fault, name, line, at);
+}
+
+// Nothing may follow the last text but blanks.
+std::optional<std::string> TrailingFault(std::string_view name, std::string_view line,
+                                         std::size_t at) {
+    const std::string_view rest = TrimmedStart(line.substr(at));
+    if (rest.empty()) return std::nullopt;
+    return "dopo il testo di " + InGuillemets(name) + " c'è altro: " + InGuillemets(rest);
+}
+
+std::optional<std::string> SeparatorFault(std::string_view which, std::string_view text,
+                                          char32_t& separator) {
+    const std::optional<char32_t> code = SingleCodePoint(text);
+    if (!code)
+        return "il separatore " + std::string(which) + " " + InGuillemets(text) +
+               " deve essere un solo carattere";
+    if (*code >= U'0' && *code <= U'9')
+        return "il separatore " + std::string(which) + " " + InGuillemets(text) +
+               " non può essere una cifra";
+    separator = *code;
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadSeparators(std::string_view line, std::size_t at,
+                                          fireload::NumberSeparators& separators) {
+    std::string decimal;
+    std::string thousands;
+    if (auto fault = ReadText(kSeparatorsName, line, at, decimal)) return fault;
+    if (at == line.size())
+        return std::string(
+            "«separators» vuole due testi tra virgolette: il separatore decimale e quello delle "
+            "migliaia");
+    if (auto fault = ReadText(kSeparatorsName, line, at, thousands)) return fault;
+    if (auto fault = TrailingFault(kSeparatorsName, line, at)) return fault;
+    if (auto fault = SeparatorFault("decimale", decimal, separators.decimal)) return fault;
+    if (auto fault = SeparatorFault("delle migliaia", thousands, separators.thousands))
+        return fault;
+    if (separators.decimal == separators.thousands)
+        return "il separatore decimale e quello delle migliaia sono uguali (" +
+               InGuillemets(decimal) + ")";
+    return std::nullopt;
+}
+
+class Reader {
+public:
+    CalcoloReading Read(std::string_view bytes) {
+        if (bytes.size() > kMaxCalcoloBytes) return Refusal{0, "il file supera 1 MiB"};
+        if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+        LineCursor lines(bytes);
+        std::string_view line;
+        lines.Next(line);
+        if (!IsUtf8(line)) return Refusal{1, std::string(kNotUtf8)};
+        if (auto fault = HeaderFault(line)) return Refusal{1, *fault};
+        while (lines.Next(line)) {
+            if (auto fault = ReadLine(line)) return Refusal{lines.Number(), *fault};
+        }
+        for (std::size_t index = 0; index < kNamedLines; ++index)
+            if (!seen_[index]) return Refusal{0, "manca la riga " + InGuillemets(LineName(index))};
+        return file_;
+    }
+
+private:
+    static constexpr std::string_view kNotUtf8 = "la riga non è testo UTF-8 valido";
+
+    std::optional<std::string> ReadLine(std::string_view line) {
+        if (!IsUtf8(line)) return std::string(kNotUtf8);
+        line = Trimmed(line);
+        if (line.empty() || line.front() == '#') return std::nullopt;
+        const std::string_view name = line.substr(0, line.find_first_of(" \t\""));
+        if (name.empty()) return std::string("la riga non comincia con il nome di un controllo");
+        const std::optional<std::size_t> index = LineIndex(name);
+        if (!index) return "il controllo " + InGuillemets(name) + " non esiste";
+        if (seen_[*index]) return InGuillemets(name) + " compare due volte";
+        seen_[*index] = true;
+        const std::size_t at = name.size();
+        if (*index == 0) return ReadSeparators(line, at, file_.separators);
+        return ReadValue(*index, line, at);
+    }
+
+    std::optional<std::string> ReadValue(std::size_t index, std::string_view line, std::size_t at) {
+        const std::string_view name = LineName(index);
+        std::string text;
+        if (auto fault = ReadText(name, line, at, text)) return fault;
+        if (auto fault = TrailingFault(name, line, at)) return fault;
+        if (index != kTickedLine) {
+            file_.snapshot.*kSnapshotTexts[index - 1].text = std::move(text);
+            return std::nullopt;
+        }
+        auto ticked = ReadTickedList(text);
+        if (const auto* fault = std::get_if<TickedListFault>(&ticked))
+            return "«ticked»: " + fault->reason;
+        file_.snapshot.ticked = std::get<classification::FactorTicks>(ticked);
+        return std::nullopt;
+    }
+
+    CalcoloFile file_;
+    std::array<bool, kNamedLines> seen_{};
+};
+
+}  // namespace
+
+std::string WriteCalcolo(const Snapshot& snapshot, fireload::NumberSeparators separators) {
+    std::string bytes = std::string(kMagic) + " " + std::to_string(kCalcoloVersion) + "\n";
+    bytes += std::string(kSeparatorsName) + " " + Quoted(Utf8Encoded(separators.decimal)) + " " +
+             Quoted(Utf8Encoded(separators.thousands)) + "\n";
+    for (const SnapshotText& field : kSnapshotTexts)
+        bytes += std::string(field.name) + " " + Quoted(snapshot.*field.text) + "\n";
+    bytes += std::string(kTickedName) + " " + Quoted(TickedList(snapshot.ticked)) + "\n";
+    return bytes;
+}
+
+CalcoloReading ReadCalcolo(std::string_view bytes) {
+    return Reader().Read(bytes);
+}
+
+}  // namespace document
