@@ -10,10 +10,12 @@ CMAKE_FLAGS ?=
 
 # What building, testing and the window's look need: the compiler and CMake,
 # Qt 6 Widgets (with QtTest, which calcolo-replay drives the window with),
-# GoogleTest, the two font faces the layouts map their faces to, and what the
-# package test uses to build the .deb and validate its desktop files.
+# GoogleTest, the two font faces the layouts and the calculation sheet map
+# their faces to, what the package test uses to build the .deb and validate
+# its desktop files, and poppler-utils, whose pdftotext reads the sheet's PDF
+# back in the tests.
 PACKAGES := cmake g++ make qt6-base-dev libgtest-dev fonts-freefont-ttf fonts-liberation \
-	dpkg-dev file desktop-file-utils appstream
+	dpkg-dev file desktop-file-utils appstream poppler-utils
 
 .PHONY: all run test build configure deps screenshots pictures clean
 
