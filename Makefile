@@ -14,12 +14,15 @@ CMAKE_FLAGS ?=
 # library Qt's CMake files look for (without it every configure reports it
 # missing), and GoogleTest, since the tests belong to the one build tree.
 BUILD_PACKAGES := cmake g++ make qt6-base-dev libxkbcommon-dev libgtest-dev
-# What the window needs to look right: the two font faces the layouts map
-# their faces to, and Qt's Italian texts for its own dialogs and buttons.
+# What the window needs to look right: the two font faces the layouts and the
+# calculation sheet map their faces to, and Qt's Italian texts for its own
+# dialogs and buttons.
 RUN_PACKAGES := fonts-freefont-ttf fonts-liberation qt6-translations-l10n
-# What the package check uses to build the .deb and judge it: lintian, and
-# the validators of the desktop entry, the file type and the metainfo.
-CHECK_PACKAGES := dpkg-dev file lintian desktop-file-utils shared-mime-info libxml2-utils appstream
+# What the checks use: lintian and the validators of the desktop entry, the
+# file type and the metainfo judge the .deb; poppler-utils' pdftotext reads
+# the sheet's PDF back.
+CHECK_PACKAGES := dpkg-dev file lintian desktop-file-utils shared-mime-info libxml2-utils appstream \
+	poppler-utils
 PACKAGES := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(CHECK_PACKAGES)
 
 .PHONY: all run test build configure deps run-deps screenshots pictures clean

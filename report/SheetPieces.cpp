@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: MIT
+#include "report/SheetPieces.h"
+
+#include <QTextCharFormat>
+#include <QTextLayout>
+#include <algorithm>
+
+#include "report/TextBlock.h"
+
+namespace report {
+
+namespace {
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+void Line(QPainter& p, const SheetStyle& s, double x1, double y1, double x2, double y2,
+          const QColor& colour, double points) {
+    p.setPen(QPen(colour, s.Points(points)));
+    p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+class PieceMaker {
+public:
+    PieceMaker(const SheetStyle& style, const QPaintDevice& device, double width)
+        : s_(style), device_(device), width_(width) {}
+
+    std::vector<Piece> Make(const Sheet& sheet) {
+        Title(sheet);
+        for (const Section& section : sheet.sections) {
+            const std::size_t first = pieces_.size();
+            if (!section.heading.empty()) Heading(section.heading);
+            for (const Block& block : section.blocks) std::visit(*this, block);
+            // A section stays on one page when it fits on one.
+            for (std::size_t i = first; i + 1 < pieces_.size(); ++i) pieces_[i].keepWithNext = true;
+        }
+        return std::move(pieces_);
+    }
+
+    void operator()(const Paragraph& paragraph) {
+        const TextBlock text(Q(paragraph.text), s_.body, device_, width_, s_.Points(13.5));
+        Add(text.Height(), s_.Points(7),
+            [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+                text.Draw(p, {left, top}, s.ink);
+            });
+    }
+
+    void operator()(const Table& table);
+    void operator()(const Formula& formula);
+    void operator()(const Note& note);
+    void operator()(const Signature& signature);
+
+private:
+    using Paint = std::function<void(QPainter&, double, double)>;
+
+    void Add(double height, double spaceBefore, Paint paint, bool keepWithNext = false) {
+        pieces_.push_back({height, spaceBefore, keepWithNext, std::move(paint)});
+    }
+
+    void Title(const Sheet& sheet);
+    void Heading(const std::string& heading);
+    std::vector<double> ColumnWidths(const Table& table) const;
+
+    const SheetStyle& s_;
+    const QPaintDevice& device_;
+    const double width_;
+    std::vector<Piece> pieces_;
+};
+
+void PieceMaker::Title(const Sheet& sheet) {
+    const TextBlock title(Q(sheet.title), s_.title, device_, width_, s_.Points(22));
+    Add(title.Height(), 0, [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        title.Draw(p, {left, top}, s.ink);
+    });
+    // The metadata as a small grid: names in the margin colour, values in ink.
+    double nameWidth = 0;
+    for (const Field& field : sheet.metadata)
+        nameWidth = std::max(nameWidth, TextWidth(Q(field.name), s_.meta, device_));
+    const double gap = s_.Points(8), lineHeight = s_.Points(12);
+    std::vector<std::pair<TextBlock, TextBlock>> lines;
+    double height = 0;
+    for (const Field& field : sheet.metadata) {
+        lines.emplace_back(
+            TextBlock(Q(field.name), s_.meta, device_, nameWidth, lineHeight),
+            TextBlock(Q(field.value), s_.meta, device_, width_ - nameWidth - gap, lineHeight));
+        height += lines.back().second.Height();
+    }
+    const double ruleGap = s_.Points(7);
+    Add(height + ruleGap, s_.Points(4),
+        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+            double y = top;
+            for (const auto& [name, value] : lines) {
+                name.Draw(p, {left, y}, s.muted);
+                value.Draw(p, {left + nameWidth + gap, y}, s.ink);
+                y += value.Height();
+            }
+            Line(p, s, left, y + ruleGap, left + w, y + ruleGap, s.accent, 1.2);
+        });
+}
+
+void PieceMaker::Heading(const std::string& heading) {
+    const TextBlock text(Q(heading), s_.heading, device_, width_, s_.Points(15));
+    const double ruleGap = s_.Points(2);
+    Add(
+        text.Height() + ruleGap, s_.Points(14),
+        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+            text.Draw(p, {left, top}, s.accent);
+            const double y = top + text.Height() + ruleGap;
+            Line(p, s, left, y, left + w, y, s.rule, 0.5);
+        },
+        true);
+}
+
+// Figures in a right-aligned column take what they need; the first column
+// (the row's name) takes half the width when text columns follow, else the rest.
+std::vector<double> PieceMaker::ColumnWidths(const Table& table) const {
+    const std::size_t n = table.columns.size();
+    const double padding = s_.Points(12);
+    std::vector<double> widths(n, 0);
+    double fixed = 0;
+    std::size_t shared = 0;
+    for (std::size_t c = 1; c < n; ++c) {
+        if (table.columns[c].align != Column::Align::Right) {
+            ++shared;
+            continue;
+        }
+        widths[c] = TextWidth(Q(table.columns[c].heading), s_.tableHeading, device_);
+        for (const auto& row : table.rows)
+            if (c < row.size())
+                widths[c] = std::max(widths[c], TextWidth(Q(row[c]), s_.tableStrong, device_));
+        widths[c] += padding;
+        fixed += widths[c];
+    }
+    widths[0] = shared ? std::min(width_ * 0.5, width_ - fixed) : width_ - fixed;
+    for (std::size_t c = 1; c < n; ++c)
+        if (table.columns[c].align != Column::Align::Right)
+            widths[c] = (width_ - fixed - widths[0]) / static_cast<double>(shared);
+    return widths;
+}
+
+void PieceMaker::operator()(const Table& table) {
+    if (table.columns.empty()) return;
+    const std::vector<double> widths = ColumnWidths(table);
+    const double padX = s_.Points(4), padY = s_.Points(2.8), lineHeight = s_.Points(12);
+    const bool headed = std::any_of(table.columns.begin(), table.columns.end(),
+                                    [](const Column& c) { return !c.heading.empty(); });
+
+    // One row: its cells laid out, then painted with the rules around them.
+    const auto row = [&](const std::vector<std::string>& cells, bool heading, bool first,
+                         bool last) {
+        std::vector<TextBlock> blocks;
+        double height = 0;
+        for (std::size_t c = 0; c < table.columns.size(); ++c) {
+            const QFont& font = heading                  ? s_.tableHeading
+                                : table.results && c > 0 ? s_.tableStrong
+                                                         : s_.table;
+            const Qt::Alignment align =
+                table.columns[c].align == Column::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+            blocks.emplace_back(Q(c < cells.size() ? cells[c] : std::string()), font, device_,
+                                widths[c] - 2 * padX, lineHeight, align);
+            height = std::max(height, blocks.back().Height());
+        }
+        height += 2 * padY;
+        const bool results = table.results;
+        Add(
+            height, first ? s_.Points(7) : 0,
+            [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+                if (results) p.fillRect(QRectF(left, top, w, height), s.resultsBackground);
+                double x = left;
+                for (std::size_t c = 0; c < blocks.size(); ++c) {
+                    blocks[c].Draw(p, {x + padX, top + padY}, heading ? s.muted : s.ink);
+                    x += widths[c];
+                }
+                if (first) Line(p, s, left, top, left + w, top, s.ink, 0.8);
+                Line(p, s, left, top + height, left + w, top + height, last ? s.ink : s.rule,
+                     last ? 0.8 : 0.4);
+            },
+            heading || first);
+    };
+    if (headed) {
+        std::vector<std::string> headings;
+        for (const Column& column : table.columns) headings.push_back(column.heading);
+        row(headings, true, true, table.rows.empty());
+    }
+    for (std::size_t r = 0; r < table.rows.size(); ++r)
+        row(table.rows[r], false, !headed && r == 0, r + 1 == table.rows.size());
+}
+
+void PieceMaker::operator()(const Formula& formula) {
+    const double indent = s_.Points(18), lineHeight = s_.Points(14), gap = s_.Points(1);
+    const TextBlock definition(Q(formula.definition), s_.formulaDefinition, device_,
+                               width_ - indent, lineHeight);
+    const TextBlock substitution(Q(formula.substitution), s_.formulaSubstitution, device_,
+                                 width_ - indent, lineHeight);
+    const double height =
+        definition.Height() + (formula.substitution.empty() ? 0 : gap + substitution.Height());
+    // A formula stays with the results it leads to.
+    Add(
+        height, s_.Points(6),
+        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+            Line(p, s, left + indent - s.Points(7), top + s.Points(2), left + indent - s.Points(7),
+                 top + height - s.Points(2), s.rule, 1.2);
+            definition.Draw(p, {left + indent, top}, s.muted);
+            if (!formula.substitution.empty())
+                substitution.Draw(p, {left + indent, top + definition.Height() + gap}, s.ink);
+        },
+        true);
+}
+
+void PieceMaker::operator()(const Note& note) {
+    const double pad = s_.Points(6), bar = s_.Points(2.5);
+    const QString prefix = QStringLiteral("Nota. ");
+    QTextCharFormat strong;
+    strong.setFontWeight(QFont::Bold);
+    const TextBlock text(prefix + Q(note.text), s_.note, device_, width_ - bar - 2 * pad,
+                         s_.Points(11.5), Qt::AlignLeft,
+                         {{0, static_cast<int>(prefix.size()), strong}});
+    const double height = text.Height() + 2 * pad;
+    Add(height, s_.Points(8), [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        p.fillRect(QRectF(left, top, w, height), s.noteBackground);
+        p.fillRect(QRectF(left, top, bar, height), s.accent);
+        text.Draw(p, {left + bar + pad, top + pad}, s.ink);
+    });
+}
+
+void PieceMaker::operator()(const Signature& signature) {
+    // Never a page with nothing but the place to sign.
+    if (!pieces_.empty()) pieces_.back().keepWithNext = true;
+    const double x = width_ * 0.55, lineWidth = width_ * 0.45, space = s_.Points(34);
+    const TextBlock caption(Q(signature.caption), s_.table, device_, lineWidth, s_.Points(12));
+    Add(caption.Height() + space, s_.Points(28),
+        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+            caption.Draw(p, {left + x, top}, s.muted);
+            const double y = top + caption.Height() + space;
+            Line(p, s, left + x, y, left + x + lineWidth, y, s.ink, 0.6);
+        });
+}
+
+}  // namespace
+
+std::vector<Piece> SheetPieces(const Sheet& sheet, const SheetStyle& style,
+                               const QPaintDevice& device, double width) {
+    return PieceMaker(style, device, width).Make(sheet);
+}
+
+}  // namespace report

@@ -1,0 +1,309 @@
+// SPDX-License-Identifier: MIT
+#include "report/BuildSheet.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "document/SeparatorConversion.h"
+#include "tests/document/Snapshots.h"
+#include "tests/report/SheetQuery.h"
+
+namespace report {
+namespace {
+
+using document::Snapshot;
+using document::testing::AlberghiSnapshot;
+using document::testing::MaterialErrorSnapshot;
+using document::testing::PianoforteSnapshot;
+using document::testing::Ticked;
+using document::testing::Window;
+using fireload::kItalianSeparators;
+using fireload::kPointSeparators;
+using testing::Notes;
+using testing::Rows;
+using testing::Substitutions;
+using testing::Value;
+
+const SheetContext kContext{"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0"};
+constexpr const char* kREI = "Resistenza meccanica, Tenuta a gas e fiamme, Isolamento termico";
+constexpr const char* kGrondaNote =
+    "Sono segnati 2 fattori di «altezza di gronda», che si escludono a vicenda: l'indice di "
+    "valutazione li somma tutti.";
+constexpr const char* kDisagreementNote =
+    "Alcune cifre non seguono dai dati: sono riportate come il calcolo le mostra, e qui accanto "
+    "al valore che risulta ricalcolandole dagli altri campi.";
+
+Snapshot WithClass(Snapshot snapshot, const char* roomClass) {
+    snapshot.Edit5 = roomClass;
+    return snapshot;
+}
+
+// A calculation and what its sheet must say besides its six figures: rows
+// that must appear whole, the formulas with their figures put in (all of
+// them, in order), and the notes (all of them).
+struct SheetCase {
+    const char* name;
+    Snapshot snapshot;
+    fireload::NumberSeparators separators;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> formulas;
+    std::vector<std::string> notes;
+
+    friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const SheetCase kSheetCases[] = {
+    {"RoomUseAlberghi",
+     AlberghiSnapshot(),
+     kItalianSeparators,
+     {{"Destinazione d'uso del locale", "Alberghi"},
+      {"Carico d'incendio tabellato, MJ/mq", "340,00"},
+      {"Guardiania con tel. ad avviso automatico e impianto int. a idranti", "-12"},
+      {"Caratteristiche del locale", kREI}},
+     {"L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq", "I = -12 = -12,00",
+      "c = 0,645 + 89 × (-12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,49"},
+     {}},
+    {"RoomUseWithoutTabledLoad",
+     Window({{"ComboBox1", "Officina meccanica, tornitura"}}),
+     kItalianSeparators,
+     {{"Carico d'incendio tabellato, MJ/mq", "nessun valore in tabella"},
+      {"Caratteristiche del locale", "non indicate"}},
+     {},
+     {}},
+    {"RoomUseTypedInSmallLetters",
+     Window({{"ComboBox1", "alberghi"}}),
+     kItalianSeparators,
+     {{"Destinazione d'uso del locale", "alberghi"},
+      {"Carico d'incendio tabellato, MJ/mq", "non in tabella"}},
+     {},
+     {}},
+    {"MaterialWithThousandsTyped",
+     Window({{"ComboBox3", "Abiti"},
+             {"Edit7", "5.000"},
+             {"Edit8", "50"},
+             {"Label11", "Quantità, Kg:"},
+             {"Edit1", "2.100,00"},
+             {"Edit2", "113,64"}}),
+     kItalianSeparators,
+     {{"Materiale presente nel locale", "Abiti"},
+      {"Potere calorifico, MJ/Kg", "21,00"},
+      {"Quantità, Kg", "5.000"},
+      {"Superficie del locale, mq", "50"}},
+     {"q = 5.000 Kg × 21,00 MJ/Kg ÷ 50 mq = 2.100,00 MJ/mq",
+      "L = 2.100,00 MJ/mq ÷ 18,48 MJ/kg = 113,64 kg/mq"},
+     {}},
+    {"MaterialUnderEnglishSeparators",
+     document::ConvertSeparators(PianoforteSnapshot(), kItalianSeparators, kPointSeparators),
+     kPointSeparators,
+     {{"Potere calorifico, MJ/cad", "2,846.00"}, {"Quantità, cad", "1"}},
+     {"q = 1 cad × 2,846.00 MJ/cad ÷ 1 mq = 2,846.00 MJ/mq",
+      "L = 2,846.00 MJ/mq ÷ 18.48 MJ/kg = 154.00 kg/mq"},
+     {}},
+    {"MaterialOverNoArea",
+     Window(
+         {{"ComboBox3", "Abiti"}, {"Edit7", "10"}, {"Edit8", "0"}, {"Label11", "Quantità, Kg:"}}),
+     kItalianSeparators,
+     {{"Quantità, Kg", "10"}, {"Superficie del locale, mq", "0"}},
+     {"q = 10 Kg × 21,00 MJ/Kg ÷ 0 mq: non calcolato"},
+     {}},
+    {"MaterialWithLettersTyped",
+     MaterialErrorSnapshot(),
+     kItalianSeparators,
+     {{"Quantità, Kg", "abc"}},
+     {"q = abc Kg × 21,00 MJ/Kg ÷ xyz mq: non calcolato"},
+     {}},
+    {"MaterialWithoutQuantity",
+     Window({{"ComboBox3", "Abiti"}, {"Label11", "Quantità, Kg:"}}),
+     kItalianSeparators,
+     {{"Quantità, Kg", "non indicato"}, {"Superficie del locale, mq", "non indicato"}},
+     {},
+     {}},
+    {"EmptyWindow",
+     document::EmptySnapshot(),
+     kItalianSeparators,
+     {{"Destinazione d'uso o materiale", "non indicati"},
+      {"Caratteristiche del locale", "non indicate"}},
+     {},
+     {}},
+    {"TwoThemesTicked",
+     Window({{"Edit3", "6,00"}, {"Edit4", "0,68"}}, Ticked({0, 1, 20, 21})),
+     kItalianSeparators,
+     {{"Altezza di gronda fino a 7 metri", "0"},
+      {"Altezza di gronda compresa fra 7 e 14 metri", "+2"},
+      {"Distanza dagli edifici circostanti fino a 10 metri", "+3"},
+      {"Distanza dagli edifici circostanti compresa fra 10 e 25 metri", "+1"}},
+     {"I = 0 + 2 + 3 + 1 = 6,00", "c = 0,645 + 89 × 6,00 ÷ 14.000 = 0,68"},
+     {kGrondaNote,
+      "Sono segnati 2 fattori di «distanza dagli edifici circostanti», che si escludono a "
+      "vicenda: l'indice di valutazione li somma tutti."}},
+    {"SprinklerLessensTheWatchman",
+     Window({{"Edit3", "-30,00"}, {"Edit4", "0,45"}}, Ticked({23, 25, 26, 27})),
+     kItalianSeparators,
+     {{"Presenza di impianto sprinkler", "-3"},
+      {"Avvisatore automatico connesso con la caserma dei VV.FF.", "-2"},
+      {"Guardiania con tel. ad avviso automatico e impianto int. a idranti", "0"}},
+     {"I = -25 - 3 - 2 + 0 = -30,00", "c = 0,645 + 89 × (-30,00) ÷ 14.000 = 0,45"},
+     {}},
+    {"IndexAtTheFloor",
+     Window({{"Edit3", "-77,00"}, {"Edit4", "0,20"}},
+            Ticked({15, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36})),
+     kItalianSeparators,
+     {},
+     {"I = -5 - 10 - 12 - 10 - 9 - 8 - 7 - 4 - 3 - 2 - 5 - 2 = -77,00",
+      "c = 0,20 (I = -77,00 ≤ -70)"},
+     {"Sono segnati 2 fattori di «tempo di arrivo dei VV.FF.», che si escludono a vicenda: "
+      "l'indice di valutazione li somma tutti."}},
+    {"IndexAboveTheCeiling",
+     Window({{"Edit3", "62,00"}, {"Edit4", "1,00"}}, Ticked({1, 2, 3, 4, 5, 13, 16})),
+     kItalianSeparators,
+     {},
+     {"I = 2 + 4 + 6 + 10 + 20 + 10 + 10 = 62,00", "c = 1,00 (I = 62,00 ≥ 4.970/89)"},
+     {"Sono segnati 5 fattori di «altezza di gronda», che si escludono a vicenda: l'indice di "
+      "valutazione li somma tutti."}},
+    {"ClassEditedByHand",
+     WithClass(AlberghiSnapshot(), "10,50"),
+     kItalianSeparators,
+     {{"Classe del locale (Edit5)", "10,50", "10,49"}},
+     {"L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq", "I = -12 = -12,00",
+      "c = 0,645 + 89 × (-12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,50"},
+     {kDisagreementNote}},
+    {"LoadWithoutItsSource",
+     Window({{"Edit2", "18,40"}}),
+     kItalianSeparators,
+     {{"Carico d'incendio, kg/mq di legna standard (Edit2)", "18,40", "non calcolato"}},
+     {},
+     {kDisagreementNote}},
+};
+
+class SheetTest : public ::testing::TestWithParam<SheetCase> {
+protected:
+    Sheet Built() const { return BuildSheet(GetParam().snapshot, GetParam().separators, kContext); }
+};
+
+TEST_P(SheetTest, HoldsTheRowsOfItsData) {
+    const std::vector<std::vector<std::string>> rows = Rows(Built());
+    for (const std::vector<std::string>& row : GetParam().rows)
+        EXPECT_NE(std::find(rows.begin(), rows.end(), row), rows.end()) << row[0];
+}
+
+TEST_P(SheetTest, PutsTheFiguresIntoTheFormulas) {
+    EXPECT_EQ(Substitutions(Built()), GetParam().formulas);
+}
+
+TEST_P(SheetTest, NotesWhatTheReaderMustNotMiss) {
+    EXPECT_EQ(Notes(Built()), GetParam().notes);
+}
+
+// The sheet reports the window: its figures exactly as shown, never
+// computed again with another rounding, and an empty one said plainly.
+TEST_P(SheetTest, ShowsEveryFigureAsTheWindowDoes) {
+    const Sheet sheet = Built();
+    const Snapshot& s = GetParam().snapshot;
+    const auto shown = [](const std::string& text) {
+        return std::optional<std::string>(text.empty() ? "non calcolato" : text);
+    };
+    EXPECT_EQ(Value(sheet, "Carico d'incendio q, MJ/mq"), shown(s.Edit1));
+    EXPECT_EQ(Value(sheet, "Carico d'incendio L, kg/mq di legna standard"), shown(s.Edit2));
+    EXPECT_EQ(Value(sheet, "Indice di valutazione I"), shown(s.Edit3));
+    EXPECT_EQ(Value(sheet, "Coefficiente di riduzione c"), shown(s.Edit4));
+    EXPECT_EQ(Value(sheet, "Classe del locale"), shown(s.Edit5));
+    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"), shown(s.Edit6));
+}
+
+// No cell, formula or note is ever blank.
+TEST_P(SheetTest, LeavesNothingBlank) {
+    const Sheet sheet = Built();
+    for (const std::vector<std::string>& row : Rows(sheet))
+        for (const std::string& cell : row) EXPECT_FALSE(cell.empty()) << row[0];
+    for (const Formula& formula : testing::All<Formula>(sheet))
+        EXPECT_FALSE(formula.definition.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculations, SheetTest, ::testing::ValuesIn(kSheetCases),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The chosen characteristic with the designation the window shows for it.
+struct CharacteristicCase {
+    const char* name;
+    const char* characteristic;
+    const char* designation;
+    const char* characteristicShown;
+    bool noted;  // a text that names none of the three
+
+    friend void PrintTo(const CharacteristicCase& c, std::ostream* os) { *os << c.name; }
+};
+
+const CharacteristicCase kCharacteristicCases[] = {
+    {"R", "Resistenza meccanica", "R 15", "Resistenza meccanica", false},
+    {"RE", "Resistenza meccanica e Tenuta a gas e fiamme", "RE 15",
+     "Resistenza meccanica e Tenuta a gas e fiamme", false},
+    {"REI", kREI, "REI 15", kREI, false},
+    // The window keeps the designation it showed before such a text.
+    {"SmallInitial", "resistenza meccanica", "REI 15", "resistenza meccanica", true},
+    {"None", "", "", "non indicate", false},
+};
+
+class CharacteristicTest : public ::testing::TestWithParam<CharacteristicCase> {};
+
+TEST_P(CharacteristicTest, ShowsTheDesignationBesideIt) {
+    const CharacteristicCase& c = GetParam();
+    Snapshot snapshot = AlberghiSnapshot();
+    snapshot.ComboBox2 = c.characteristic;
+    snapshot.Edit6 = c.designation;
+    const Sheet sheet = BuildSheet(snapshot, kItalianSeparators, kContext);
+    EXPECT_EQ(Value(sheet, "Caratteristiche del locale"), c.characteristicShown);
+    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"),
+              *c.designation ? c.designation : "non calcolato");
+    const std::vector<std::string> notes = Notes(sheet);
+    const std::string unknown =
+        "«resistenza meccanica» non è una delle tre caratteristiche dell'elenco: la resistenza "
+        "al fuoco mostrata non ne deriva.";
+    EXPECT_EQ(std::find(notes.begin(), notes.end(), unknown) != notes.end(), c.noted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characteristics, CharacteristicTest,
+                         ::testing::ValuesIn(kCharacteristicCases),
+                         [](const ::testing::TestParamInfo<CharacteristicCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(SheetMetadataTest, NamesTheFileTheTimeAndTheProgram) {
+    const struct {
+        SheetContext context;
+        std::vector<Field> metadata;
+    } cases[] = {
+        {kContext,
+         {{"File", "progetto.calcolo"},
+          {"Data", "13/12/2026 04:30"},
+          {"Programma", "calcolo 1.0.0"}}},
+        {{std::nullopt, "01/01/2027 00:00", "calcolo 1.0.0"},
+         {{"File", "calcolo non salvato"},
+          {"Data", "01/01/2027 00:00"},
+          {"Programma", "calcolo 1.0.0"}}},
+    };
+    for (const auto& c : cases) {
+        const Sheet sheet = BuildSheet(AlberghiSnapshot(), kItalianSeparators, c.context);
+        EXPECT_EQ(sheet.title, "Calcolo del carico d'incendio");
+        EXPECT_EQ(sheet.metadata, c.metadata);
+    }
+}
+
+TEST(SheetSectionsTest, FollowTheCalculationStepByStep) {
+    const Sheet sheet = BuildSheet(AlberghiSnapshot(), kItalianSeparators, kContext);
+    std::vector<std::string> headings;
+    for (const Section& section : sheet.sections) headings.push_back(section.heading);
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"Metodo", "1. Carico d'incendio", "2. Fattori di influenza",
+                                        "3. Coefficiente di riduzione e classe del locale",
+                                        "4. Resistenza al fuoco", "5. Verifica delle cifre", ""}));
+    EXPECT_EQ(testing::All<Signature>(sheet), std::vector<Signature>{{"Il tecnico"}});
+}
+
+}  // namespace
+}  // namespace report

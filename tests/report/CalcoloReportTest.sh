@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# calcolo-report as a user runs it: on .calcolo files written here, under
+# the Italian locale, without a display. One part of it per run:
+#   pdf     the PDF's text (by pdftotext) holds the figures, the factors and
+#           the page numbers, with the file's figures in the locale's separators
+#   check   --check prints one line a file and exits 0 only when all are ok
+#   output  where the PDFs go (-o FILE.pdf, -o FOLDER), and what is refused
+#
+#   CalcoloReportTest.sh CALCOLO_REPORT pdf|check|output
+set -uo pipefail
+report=$1
+part=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export QT_QPA_PLATFORM=offscreen
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# A calculation as calcolo saves it: the separators, then the texts of
+# ComboBox1 ComboBox3 Edit7 Edit8 Label11 Edit1 ... Edit6 and the ticks.
+calcolo() {
+    local file=$1 decimal=$2 thousands=$3
+    shift 3
+    local names=(ComboBox1 ComboBox3 Edit7 Edit8 Label11 Edit1 Edit2 Edit3 Edit4 Edit5 ComboBox2 Edit6 ticked)
+    {
+        echo "calcolo 1"
+        echo "separators \"$decimal\" \"$thousands\""
+        for name in "${names[@]}"; do
+            echo "$name \"$1\""
+            shift
+        done
+    } > "$file"
+}
+
+REI="Resistenza meccanica, Tenuta a gas e fiamme, Isolamento termico"
+alberghi() { calcolo "$1" , . Alberghi "" "" "" "Quantità:" 340,00 18,40 -12,00 0,57 "${2:-10,49}" "$REI" "REI 15" 27; }
+
+# Runs the program under Italian settings (which it takes from Qt's locale
+# data, generated or not); its exit status, standard output and standard error
+# land in $status, out.txt and err.txt.
+run() {
+    LC_ALL=it_IT.UTF-8 "$report" "$@" > out.txt 2> err.txt
+    status=$?
+}
+
+expect_status() {
+    [ "$status" = "$1" ] || fail "$2: exit status $status, not $1 ($(cat err.txt))"
+}
+
+expect_same() {  # expected actual what
+    [ "$1" = "$2" ] || fail "$3: expected
+$1
+got
+$2"
+}
+
+case $part in
+pdf)
+    alberghi alberghi.calcolo
+    # Saved under English settings, with a fire load past a thousand.
+    calcolo pianoforte.calcolo . , "" Pianoforte 1 1 "Quantità, cad:" 2,846.00 154.00 6.00 0.68 104.72 \
+        "Resistenza meccanica" "R 120" 0,1,20,21
+    run alberghi.calcolo pianoforte.calcolo
+    expect_status 0 "two files reported"
+    [ -s err.txt ] && fail "a report that succeeds says something: $(cat err.txt)"
+    pdftotext -layout alberghi.pdf alberghi.txt || fail "alberghi.pdf is no PDF"
+    pdftotext -layout pianoforte.pdf pianoforte.txt || fail "pianoforte.pdf is no PDF"
+    # Regular expressions over the text's lines; a table's columns are blanks apart.
+    while IFS='|' read -r file pattern; do
+        grep -Eq -- "$pattern" "$file" || fail "$file lacks /$pattern/"
+    done << 'LINES'
+alberghi.txt|^Calcolo del carico d'incendio$
+alberghi.txt|^ *File +alberghi\.calcolo$
+alberghi.txt|^ *Data +[0-3][0-9]/[01][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]$
+alberghi.txt|^ *Programma +calcolo [0-9]+\.[0-9]+\.[0-9]+$
+alberghi.txt|^ *Destinazione d'uso del locale +Alberghi$
+alberghi.txt|^ *Carico d'incendio q, MJ/mq +340,00$
+alberghi.txt|^ *L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq$
+alberghi.txt|^ *Guardiania con tel\. ad avviso automatico e impianto int\. a idranti +-12$
+alberghi.txt|^ *Indice di valutazione I +-12,00$
+alberghi.txt|^ *c = 0,645 \+ 89 × \(-12,00\) ÷ 14\.000 = 0,57$
+alberghi.txt|^ *Classe del locale +10,49$
+alberghi.txt|^ *Resistenza al fuoco richiesta +REI 15$
+alberghi.txt|^ *Ogni cifra segue dai dati
+alberghi.txt|Pagina 1 di 2$
+alberghi.txt|Pagina 2 di 2$
+pianoforte.txt|^ *Potere calorifico, MJ/cad +2\.846,00$
+pianoforte.txt|^ *q = 1 cad × 2\.846,00 MJ/cad ÷ 1 mq = 2\.846,00 MJ/mq$
+pianoforte.txt|^ *Altezza di gronda compresa fra 7 e 14 metri +\+2$
+pianoforte.txt|^ *Distanza dagli edifici circostanti fino a 10 metri +\+3$
+pianoforte.txt|Sono segnati 2 fattori di «altezza di gronda»
+pianoforte.txt|^ *Classe del locale +104,72$
+LINES
+    for font in LiberationSans LiberationSerif; do
+        pdffonts alberghi.pdf | grep -Eq "^$font +CID TrueType +Identity-H +yes" ||
+            fail "alberghi.pdf does not embed $font"
+    done
+    ;;
+check)
+    alberghi ok.calcolo
+    alberghi edited.calcolo 10,50
+    echo "calcolo 2" > newer.calcolo
+    run --check ok.calcolo edited.calcolo newer.calcolo missing.calcolo
+    expect_status 1 "--check of files not all ok"
+    expect_same "ok.calcolo: ok
+edited.calcolo: cifre non coerenti: Edit5 «10,50», ricalcolato «10,49»
+newer.calcolo: rifiutato: Il file «newer.calcolo» non è un calcolo valido (riga 1): il file è stato scritto da una versione più recente di calcolo (formato 2; questa legge il formato 1).
+missing.calcolo: rifiutato: Impossibile aprire «missing.calcolo»: il file non esiste." "$(cat out.txt)" "--check"
+    run --check ok.calcolo
+    expect_status 0 "--check of a file that is ok"
+    expect_same "ok.calcolo: ok" "$(cat out.txt)" "--check of one file"
+    ls ./*.pdf > /dev/null 2>&1 && fail "--check wrote a PDF"
+    ;;
+output)
+    mkdir a b out
+    alberghi a/uno.calcolo
+    alberghi b/due.calcolo
+    alberghi b/uno.calcolo
+    alberghi senza-estensione
+    run a/uno.calcolo senza-estensione
+    expect_status 0 "PDFs beside their files"
+    [ -f a/uno.pdf ] && [ -f senza-estensione.pdf ] || fail "no PDF beside its file: $(ls -R)"
+    run a/uno.calcolo b/due.calcolo -o out
+    expect_status 0 "PDFs into a folder"
+    [ -f out/uno.pdf ] && [ -f out/due.pdf ] || fail "-o FOLDER: $(ls out)"
+    run b/due.calcolo -o scelto.pdf
+    expect_status 0 "-o FILE.pdf"
+    [ -f scelto.pdf ] || fail "-o FILE.pdf wrote no scelto.pdf"
+    # Two files with one name would give one PDF: the second is refused.
+    rm -f out/*
+    run a/uno.calcolo b/uno.calcolo -o out
+    expect_status 1 "two PDFs of one name"
+    expect_same "Impossibile salvare «out/uno.pdf»: vi è già il foglio di un altro file." \
+        "$(cat err.txt)" "two PDFs of one name"
+    # A refused file is named and the others are still reported.
+    echo "non un calcolo" > rotto.calcolo
+    run rotto.calcolo b/due.calcolo
+    expect_status 1 "a refused file among others"
+    expect_same "Il file «rotto.calcolo» non è un calcolo valido (riga 1): la prima riga deve essere «calcolo 1»." \
+        "$(cat err.txt)" "a refused file"
+    [ -f b/due.pdf ] || fail "the file after a refused one was not reported"
+    [ -e rotto.pdf ] && fail "a refused file got a PDF"
+    # A failed export leaves nothing behind, and the old PDF whole.
+    run a/uno.calcolo -o nessuna/cartella/x.pdf
+    expect_status 1 "a PDF into a missing folder"
+    expect_same "Impossibile salvare «nessuna/cartella/x.pdf»: la cartella non esiste." \
+        "$(cat err.txt)" "a missing folder"
+    chmod a-w a
+    if [ "$(id -u)" != 0 ]; then
+        before=$(cksum < a/uno.pdf)
+        run a/uno.calcolo
+        expect_status 1 "a PDF in a read-only folder"
+        [ "$(cksum < a/uno.pdf)" = "$before" ] || fail "a failed export changed the old PDF"
+    fi
+    chmod u+w a
+    [ -z "$(find . -name '*.pdf?*' -o -name '.*' -type f)" ] || fail "left behind: $(find . -name '.*' -type f)"
+    # The calculation itself is never overwritten by its report.
+    run a/uno.calcolo -o a/uno.calcolo
+    expect_status 1 "-o naming the calculation"
+    head -1 a/uno.calcolo | grep -qx "calcolo 1" || fail "the calculation was overwritten"
+    # Wrong arguments: status 2 and the help.
+    for arguments in "" "-o" "--check -o x a.calcolo" "-x a.calcolo" "a/uno.calcolo b/due.calcolo -o scelto.pdf"; do
+        # shellcheck disable=SC2086
+        run $arguments
+        expect_status 2 "arguments «$arguments»"
+        grep -q "^Uso: calcolo-report" err.txt || fail "arguments «$arguments» show no help"
+    done
+    run --help
+    expect_status 0 "--help"
+    grep -q "^Uso: calcolo-report" out.txt || fail "--help shows no help"
+    ;;
+*)
+    echo "unknown part $part"
+    exit 2
+    ;;
+esac
+
+[ "$failures" = 0 ] && echo "calcolo-report $part: all held"
+[ "$failures" = 0 ]

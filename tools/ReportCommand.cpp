@@ -1,0 +1,159 @@
+// SPDX-License-Identifier: MIT
+#include "tools/ReportCommand.h"
+
+#include <filesystem>
+#include <set>
+
+#include "document/CalcoloFile.h"
+#include "document/FigureCheck.h"
+#include "document/SeparatorConversion.h"
+#include "report/BuildSheet.h"
+#include "report/CurrentSheetContext.h"
+#include "report/PdfExport.h"
+
+namespace reporttool {
+
+namespace fs = std::filesystem;
+
+const std::string_view kHelp =
+    "Uso: calcolo-report FILE.calcolo... [-o FILE.pdf | -o CARTELLA]\n"
+    "     calcolo-report --check FILE.calcolo...\n"
+    "\n"
+    "Scrive il foglio di calcolo di ogni file .calcolo in un PDF: accanto al\n"
+    "file, con lo stesso nome e l'estensione .pdf, oppure nel FILE.pdf indicato\n"
+    "(con un solo file) o nella CARTELLA indicata. Le cifre sono scritte con i\n"
+    "separatori della lingua corrente (LC_ALL, LC_NUMERIC, LANG).\n"
+    "\n"
+    "  -o FILE.pdf   il PDF da scrivere, con un solo file\n"
+    "  -o CARTELLA   la cartella in cui scrivere i PDF\n"
+    "  --check       non scrive nulla: dice per ogni file se le sue cifre\n"
+    "                seguono dai dati (ok), quali no, o perché è rifiutato\n"
+    "  --help        mostra questo aiuto\n"
+    "\n"
+    "Esce con 0 quando ogni PDF è scritto (con --check: ogni file è ok), con 1\n"
+    "quando un file è rifiutato o un PDF non è scritto (con --check: un file\n"
+    "non è ok), con 2 per argomenti sbagliati.\n";
+
+std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& arguments) {
+    Command command;
+    bool options = true;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (options && argument == "--") {
+            options = false;
+        } else if (options && argument == "--help") {
+            return Command{Command::Kind::Help, {}, {}};
+        } else if (options && argument == "--check") {
+            command.kind = Command::Kind::Check;
+        } else if (options && argument == "-o") {
+            if (i + 1 == arguments.size()) return UsageError{"-o vuole un file o una cartella"};
+            if (command.output) return UsageError{"-o compare due volte"};
+            command.output = arguments[++i];
+        } else if (options && argument.size() > 1 && argument.starts_with('-')) {
+            return UsageError{"opzione sconosciuta: " + argument};
+        } else {
+            command.files.push_back(argument);
+        }
+    }
+    if (command.files.empty()) return UsageError{"nessun file .calcolo indicato"};
+    if (command.kind == Command::Kind::Check && command.output)
+        return UsageError{"--check non scrive file: -o non serve"};
+    if (command.output && command.files.size() > 1 && !IsFolder(*command.output))
+        return UsageError{"con più file, -o deve indicare una cartella esistente"};
+    return command;
+}
+
+bool IsFolder(const std::string& output) {
+    std::error_code ignored;
+    return output.ends_with('/') || fs::is_directory(output, ignored);
+}
+
+std::string PdfPath(const std::string& file, const std::optional<std::string>& output) {
+    if (output && !IsFolder(*output)) return *output;
+    std::string name = output ? fs::path(file).filename().string() : file;
+    constexpr std::string_view kCalcolo = ".calcolo";
+    if (name.ends_with(kCalcolo) && name.size() > kCalcolo.size())
+        name.resize(name.size() - kCalcolo.size());
+    name += ".pdf";
+    return output ? (fs::path(*output) / name).string() : name;
+}
+
+namespace {
+
+// The calculation in `file` as the window would show it after opening it:
+// its figures written with the current separators. Or the window's message.
+std::variant<document::Snapshot, std::string> Opened(const std::string& file,
+                                                     fireload::NumberSeparators current) {
+    auto opened = document::OpenCalcoloFile(file);
+    if (const auto* error = std::get_if<document::FileError>(&opened)) return error->message;
+    const auto& calculation = std::get<document::CalcoloFile>(opened);
+    return document::ConvertSeparators(calculation.snapshot, calculation.separators, current);
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return fs::equivalent(a, b, ignored);
+}
+
+}  // namespace
+
+int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators current,
+               std::ostream& out) {
+    int status = kAllDone;
+    for (const std::string& file : files) {
+        auto opened = Opened(file, current);
+        out << file << ": ";
+        if (const auto* message = std::get_if<std::string>(&opened)) {
+            out << "rifiutato: " << *message << '\n';
+            status = kSomeRefused;
+            continue;
+        }
+        const auto disagreements =
+            document::CheckFigures(std::get<document::Snapshot>(opened), current);
+        if (disagreements.empty()) {
+            out << "ok\n";
+            continue;
+        }
+        out << "cifre non coerenti:";
+        for (std::size_t i = 0; i < disagreements.size(); ++i)
+            out << (i ? "; " : " ") << disagreements[i].field << " «" << disagreements[i].inFile
+                << "», ricalcolato «" << disagreements[i].recomputed << "»";
+        out << '\n';
+        status = kSomeRefused;
+    }
+    return status;
+}
+
+int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors) {
+    int status = kAllDone;
+    std::set<std::string> written;
+    for (const std::string& file : command.files) {
+        auto opened = Opened(file, current);
+        if (const auto* message = std::get_if<std::string>(&opened)) {
+            errors << *message << '\n';
+            status = kSomeRefused;
+            continue;
+        }
+        const std::string pdf = PdfPath(file, command.output);
+        if (!written.insert(fs::absolute(pdf).lexically_normal().string()).second) {
+            errors << "Impossibile salvare «" << pdf << "»: vi è già il foglio di un altro file.\n";
+            status = kSomeRefused;
+            continue;
+        }
+        if (SameFile(pdf, file)) {
+            errors << "Impossibile salvare «" << pdf << "»: è il calcolo stesso.\n";
+            status = kSomeRefused;
+            continue;
+        }
+        const report::Sheet sheet =
+            report::BuildSheet(std::get<document::Snapshot>(opened), current,
+                               report::CurrentSheetContext(fs::path(file).filename().string()));
+        if (const auto error = report::WritePdf(sheet, pdf)) {
+            errors << error->message << '\n';
+            status = kSomeRefused;
+        }
+    }
+    return status;
+}
+
+}  // namespace reporttool

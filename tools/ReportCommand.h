@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "fireload/NumberSeparators.h"
+
+// calcolo-report's command line and its two jobs, apart from main so that
+// the rules for names and exit statuses read in one place.
+namespace reporttool {
+
+struct Command {
+    enum class Kind { Export, Check, Help };
+    Kind kind = Kind::Export;
+    std::optional<std::string> output;  // -o: a PDF file, or a folder
+    std::vector<std::string> files;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// Exit statuses.
+inline constexpr int kAllDone = 0;
+inline constexpr int kSomeRefused = 1;  // a file refused or not written; with --check, not ok
+inline constexpr int kBadArguments = 2;
+
+extern const std::string_view kHelp;
+
+// The arguments after the program's name. "--" ends the options, so that a
+// file may begin with '-'.
+//   {"a.calcolo"}                      -> Export a.calcolo
+//   {"a.calcolo", "b.calcolo", "-o", "out"} -> Export both into out
+//   {"--check", "a.calcolo"}           -> Check a.calcolo
+//   {"--help"}                         -> Help
+//   {} or {"-o"} or {"-x", "a"} or {"--check", "-o", "x", "a"} -> UsageError
+std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& arguments);
+
+// Where the PDF of `file` goes: into `output` when it names a folder (an
+// existing one, or a path ending in '/'), at `output` itself when it names
+// a file, else beside `file`. The name is the file's, with ".calcolo"
+// replaced by ".pdf"; a name without ".calcolo" gets ".pdf" added, so that
+// a PDF never takes the place of the calculation it reports.
+//   "a/b.calcolo", none        -> "a/b.pdf"
+//   "a/b.calcolo", "out" (a folder) -> "out/b.pdf"
+//   "b.txt", none              -> "b.txt.pdf"
+//   "b.calcolo", "x.pdf"       -> "x.pdf"
+std::string PdfPath(const std::string& file, const std::optional<std::string>& output);
+
+// Whether `output` names a folder, as PdfPath decides it.
+bool IsFolder(const std::string& output);
+
+// --check: one line a file on `out`, "a.calcolo: ok",
+// "b.calcolo: cifre non coerenti: Edit5 «10,50», ricalcolato «10,49»" or
+// "c.calcolo: rifiutato: <the message the window shows>". kAllDone when
+// every file is ok.
+int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators current,
+               std::ostream& out);
+
+// Writes the PDF of each file, its figures converted to the current
+// locale's separators, dated now; a file refused, a PDF not written, or two
+// files reported into the same PDF are told on `errors`, one message each,
+// and the other files are still done. kAllDone when every PDF was written.
+int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors);
+
+}  // namespace reporttool
