@@ -8,14 +8,16 @@
 // locale's separators (SeparatorConversion.h) and then computed again from
 // the other fields with the very routines the window's handlers call
 // (FigureCheck.h), so that a file edited by hand is told, never silently
-// corrected. Data flows one way: window -> snapshot -> file, and file ->
-// snapshot -> check -> window. Plain C++ and POSIX; nothing here includes Qt.
+// corrected; OpenedCalculation.h does both, in that order. Data flows one
+// way: window -> snapshot -> file, and file -> snapshot -> check -> window.
+// Plain C++ and POSIX; nothing here includes Qt.
 
 #include "document/CalcoloFile.h"
 #include "document/CalcoloFormat.h"
 #include "document/CalcoloMessages.h"
 #include "document/FigureCheck.h"
 #include "document/FileBytes.h"
+#include "document/OpenedCalculation.h"
 #include "document/QuotedText.h"
 #include "document/SeparatorConversion.h"
 #include "document/Snapshot.h"

@@ -12,8 +12,7 @@
 #include <variant>
 
 #include "document/CalcoloFormat.h"
-#include "document/FigureCheck.h"
-#include "document/SeparatorConversion.h"
+#include "document/OpenedCalculation.h"
 #include "document/Utf8Text.h"
 #include "fuzz/FuzzCheck.h"
 
@@ -49,12 +48,11 @@ void CheckReadFile(const CalcoloFile& file) {
     Require(*reread == file, "a written file reads back the same");
 
     for (const fireload::NumberSeparators current : fuzzcheck::kSeparatorPairs) {
-        const Snapshot converted =
-            document::ConvertSeparators(file.snapshot, file.separators, current);
-        Require(SameButFigures(converted, file.snapshot), "only the figures are converted");
+        const document::OpenedCalculation opened = document::OpenedUnder(file, current);
+        Require(SameButFigures(opened.snapshot, file.snapshot), "only the figures are converted");
         if (current == file.separators)
-            Require(converted == file.snapshot, "the same separators change nothing");
-        for (const document::Disagreement& d : document::CheckFigures(converted, current))
+            Require(opened.snapshot == file.snapshot, "the same separators change nothing");
+        for (const document::Disagreement& d : opened.disagreements)
             Require(d.inFile != d.recomputed, "a disagreement shows two different texts");
     }
 }
