@@ -53,14 +53,17 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
 
 # The pictures of the documentation, rendered by the real program: the main
-# window with a calculation (at 96 pixels per inch), the About dialog, and the
-# window at 144 pixels per inch with the layout's own scaling.
+# window with a calculation (at 96 pixels per inch), the About dialog, the
+# window at 144 pixels per inch with the layout's own scaling, and the first
+# page of that calculation's sheet.
 SCREENSHOT := LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot
 UNSCALED := QT_ENABLE_HIGHDPI_SCALING=0
 screenshots: build
 	$(SCREENSHOT) docs/calcolo.png docs/screenshot.replay
 	$(SCREENSHOT) docs/about.png docs/about.replay
 	$(UNSCALED) QT_FONT_DPI=144 $(SCREENSHOT) docs/calcolo-144dpi.png docs/screenshot.replay
+	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-report docs/esempio.calcolo -o $(BUILD)/esempio.pdf
+	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/esempio.pdf docs/report-page1
 
 # Draws the still picture, the About picture and the icons again.
 pictures: deps

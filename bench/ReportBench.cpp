@@ -2,8 +2,8 @@
 // The report of one calculation to a PDF file, as the window's export and
 // calcolo-report make it: the sheet built from the window's snapshot, laid
 // out on A4, the PDF composed with its fonts embedded, and the file written
-// whole and renamed into place. A hotel room with five factors ticked, whose
-// sheet runs to two pages.
+// whole and renamed into place. A clothing workshop with five factors
+// ticked, the README's example, whose sheet runs to two pages.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
