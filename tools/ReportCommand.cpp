@@ -144,7 +144,7 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
         }
         const report::Sheet sheet =
             report::BuildSheet(std::get<document::OpenedCalculation>(opened).snapshot, current,
-                               report::CurrentSheetContext(fs::path(file).filename().string()));
+                               report::CurrentSheetContext(file));
         if (const auto error = report::WritePdf(sheet, pdf)) {
             errors << error->message << '\n';
             status = kSomeRefused;
