@@ -53,10 +53,9 @@ public:
 
     void operator()(const Paragraph& paragraph) {
         const TextBlock text(Q(paragraph.text), s_.body, device_, width_, s_.Points(13.5));
-        Add(text.Height(), s_.Points(7),
-            [=, &s = s_, w = width_](QPainter& p, double left, double top) {
-                text.Draw(p, {left, top}, s.ink);
-            });
+        Add(text.Height(), s_.Points(7), [=, &s = s_](QPainter& p, double left, double top) {
+            text.Draw(p, {left, top}, s.ink);
+        });
     }
 
     void operator()(const Table& table);
@@ -84,10 +83,10 @@ private:
 
 void PieceMaker::Title(const Sheet& sheet) {
     const TextBlock title(Q(sheet.title), s_.title, device_, width_, s_.Points(22));
-    Add(title.Height(), 0, [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+    Add(title.Height(), 0, [=, &s = s_](QPainter& p, double left, double top) {
         title.Draw(p, {left, top}, s.ink);
     });
-    // The metadata as a small grid: names in the margin colour, values in ink.
+    // The metadata as a small grid: names muted, values in ink.
     double nameWidth = 0;
     for (const Field& field : sheet.metadata)
         nameWidth = std::max(nameWidth, TextWidth(Q(field.name), s_.meta, device_));
@@ -215,7 +214,7 @@ void PieceMaker::operator()(const Formula& formula) {
     // A formula stays with the results it leads to.
     Add(
         height, s_.Points(6),
-        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        [=, &s = s_](QPainter& p, double left, double top) {
             Line(p, s, left + indent - s.Points(7), top + s.Points(2), left + indent - s.Points(7),
                  top + height - s.Points(2), s.rule, 1.2);
             definition.Draw(p, {left + indent, top}, s.muted);
@@ -247,7 +246,7 @@ void PieceMaker::operator()(const Signature& signature) {
     const double x = width_ * 0.55, lineWidth = width_ * 0.45, space = s_.Points(34);
     const TextBlock caption(Q(signature.caption), s_.table, device_, lineWidth, s_.Points(12));
     Add(caption.Height() + space, s_.Points(28),
-        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        [=, &s = s_](QPainter& p, double left, double top) {
             caption.Draw(p, {left + x, top}, s.muted);
             const double y = top + caption.Height() + space;
             Line(p, s, left + x, y, left + x + lineWidth, y, s.ink, 0.6);
