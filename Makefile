@@ -71,7 +71,8 @@ test: build
 # The pictures of the documentation, rendered by the real program: the main
 # window with a calculation and the About dialog, each as laid out (96 pixels
 # per inch), at 144 pixels per inch with the layouts' own scaling, and on a
-# screen of twice the pixels; and the factor list with the keyboard's focus.
+# screen of twice the pixels; the factor list with the keyboard's focus; and
+# the first page of a calculation's sheet.
 SCREENSHOT := LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot
 AT_144DPI := QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144
 AT_2X := QT_SCALE_FACTOR=2
@@ -83,6 +84,8 @@ screenshots: build
 	$(AT_144DPI) $(SCREENSHOT) docs/about-144dpi.png docs/about.replay
 	$(AT_2X) $(SCREENSHOT) docs/about-2x.png docs/about.replay
 	$(SCREENSHOT) docs/calcolo-focus.png docs/focus.replay
+	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-report docs/esempio.calcolo -o $(BUILD)/esempio.pdf
+	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/esempio.pdf docs/report-page1
 
 # Draws the still picture, the About picture and the icons again.
 pictures: deps

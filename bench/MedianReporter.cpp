@@ -27,8 +27,10 @@ std::string Duration(double nanoseconds) {
     char text[32];
     if (nanoseconds < 1e3) {
         std::snprintf(text, sizeof text, "%.0f ns", nanoseconds);
-    } else {
+    } else if (nanoseconds < 1e6) {
         std::snprintf(text, sizeof text, "%.1f µs", nanoseconds / 1e3);
+    } else {
+        std::snprintf(text, sizeof text, "%.1f ms", nanoseconds / 1e6);
     }
     return text;
 }

@@ -8,10 +8,13 @@
 
 namespace report {
 
-// The context of a sheet made now by this program: the local date and time
-// as "13/12/2026 04:30" and "calcolo 1.0.0" (the version CMake's project
-// gives). `fileName` as the sheet names the calculation: nothing when it was
-// never saved.
-SheetContext CurrentSheetContext(std::optional<std::string> fileName);
+// The context of a sheet made now by this program, so that the window, the
+// script player and calcolo-report date and sign their sheets alike: the
+// local date and time as "13/12/2026 04:30", "calcolo 1.0.0" (the version of
+// CMake's project), and the file named without its folder, which means
+// nothing to the sheet's reader.
+//   "/home/a/progetti/scuola.calcolo" -> fileName "scuola.calcolo"
+//   nothing (never saved)            -> nothing: the sheet says "calcolo non salvato"
+SheetContext CurrentSheetContext(const std::optional<std::string>& calculationPath);
 
 }  // namespace report

@@ -46,14 +46,13 @@ std::string Result(std::string_view figure, std::string_view unit) {
 void AddMaterial(const document::Snapshot& s, NumberSeparators separators,
                  std::vector<std::vector<std::string>>& rows, std::vector<Block>& formulas) {
     const fireload::Material* material = fireload::FindMaterial(s.ComboBox3);
-    rows.push_back({"Materiale presente nel locale", s.ComboBox3});
-    if (!material) {
-        rows.push_back({"Potere calorifico", "non in tabella"});
-    } else {
+    rows.push_back({"Materiale presente nel locale", OrWhenEmpty(s.ComboBox3, kNotGiven)});
+    if (material)
         rows.push_back(
             {"Potere calorifico, MJ/" + std::string(UnitOf(material->unitCaption)),
              fireload::NumberToText(static_cast<double>(material->heatValue), separators)});
-    }
+    else if (!s.ComboBox3.empty())
+        rows.push_back({"Potere calorifico", "non in tabella"});
     rows.push_back({QuantityLabel(s.Label11), OrWhenEmpty(s.Edit7, kNotGiven)});
     rows.push_back({"Superficie del locale, mq", OrWhenEmpty(s.Edit8, kNotGiven)});
 
@@ -80,7 +79,10 @@ Section FireLoadSection(const document::Snapshot& s, NumberSeparators separators
         rows.push_back({"Destinazione d'uso del locale", s.ComboBox1});
         rows.push_back({"Carico d'incendio tabellato, MJ/mq", TabledLoad(s.ComboBox1, separators)});
     }
-    if (!s.ComboBox3.empty()) AddMaterial(s, separators, rows, formulas);
+    // A quantity or an area typed beside a room use empties the fire load:
+    // the sheet shows them, or its empty load would not be explained.
+    if (!s.ComboBox3.empty() || !s.Edit7.empty() || !s.Edit8.empty())
+        AddMaterial(s, separators, rows, formulas);
     if (rows.empty()) rows.push_back({"Destinazione d'uso o materiale", "non indicati"});
 
     const std::string wood = fireload::NumberToText(18.48, separators);

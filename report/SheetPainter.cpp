@@ -13,28 +13,57 @@ namespace {
 
 struct Place {
     int page = 0;
-    double top = 0;  // from the body's top edge
+    double top = 0;             // from the body's top edge
+    bool headRepeated = false;  // the table's heading row above it
 };
 
-// Each piece on the page where it fits whole together with the pieces it
-// is kept with. A group taller than a page cannot be kept together: it runs
-// on from where it is, and only a piece that does not fit turns the page.
+// The height of the pieces from `first` up to `last`, `last` excluded, laid
+// one after the other.
+double Height(const std::vector<Piece>& pieces, std::size_t first, std::size_t last) {
+    double height = pieces[first].height;
+    for (std::size_t j = first + 1; j < last; ++j)
+        height += pieces[j].spaceBefore + pieces[j].height;
+    return height;
+}
+
+// Where a group that is to stay together ends: the section's end at its
+// start, else the end of the pieces kept with the next within the section.
+std::size_t GroupEnd(const std::vector<Piece>& pieces, std::size_t i) {
+    std::size_t end = i + 1;
+    if (pieces[i].startsSection) {
+        while (end < pieces.size() && !pieces[end].startsSection) ++end;
+    } else {
+        while (pieces[end - 1].keepWithNext && end < pieces.size() && !pieces[end].startsSection)
+            ++end;
+    }
+    return end;
+}
+
+// Each piece on the page where it fits together with the pieces it is kept
+// with: a whole section where it fits on a page, else a heading with what
+// follows it and a formula with its results. A group taller than a page
+// cannot stay together: it runs on, and only a piece that does not fit
+// turns the page. A table's row that begins a page has its heading row
+// above it again.
 std::vector<Place> Paginate(const std::vector<Piece>& pieces, double bodyHeight) {
     std::vector<Place> places(pieces.size());
     int page = 0;
     double y = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        double group = pieces[i].height;
-        for (std::size_t j = i; pieces[j].keepWithNext && j + 1 < pieces.size(); ++j)
-            group += pieces[j + 1].spaceBefore + pieces[j + 1].height;
+        const double group = Height(pieces, i, GroupEnd(pieces, i));
         double before = y > 0 ? pieces[i].spaceBefore : 0;
         const bool groupTurns = y + before + group > bodyHeight && group <= bodyHeight;
         const bool pieceTurns = y + before + pieces[i].height > bodyHeight;
+        bool headRepeated = false;
         if (y > 0 && (groupTurns || pieceTurns)) {
             ++page;
             y = before = 0;
+            if (pieces[i].repeatedHead) {
+                headRepeated = true;
+                y = pieces[*pieces[i].repeatedHead].height;
+            }
         }
-        places[i] = {page, y + before};
+        places[i] = {page, y + before, headRepeated};
         y += before + pieces[i].height;
     }
     return places;
@@ -81,8 +110,11 @@ bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device) {
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !device.newPage()) return false;
         PaintFooter(painter, style, body, footer, page, pages);
-        for (; next < pieces.size() && places[next].page == page; ++next)
+        for (; next < pieces.size() && places[next].page == page; ++next) {
+            if (places[next].headRepeated)
+                pieces[*pieces[next].repeatedHead].paint(painter, body.left(), body.top());
             pieces[next].paint(painter, body.left(), body.top() + places[next].top);
+        }
     }
     return painter.end();
 }

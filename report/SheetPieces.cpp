@@ -15,6 +15,19 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
+// A formula set as mathematics: an operator is tied to its operand by a
+// no-break space, so that a line breaks only before an operator ("- 3 -" at
+// a line's end and "2" below it would read as another sum), and the minus
+// between two terms is the minus sign, which the line breaker, unlike a
+// hyphen, does not break after.
+QString MathText(const std::string& formula) {
+    QString text = Q(formula);
+    const QString noBreak(QChar(0x00A0));
+    text.replace(QStringLiteral(" - "), QStringLiteral(" \u2212") + noBreak);
+    for (const QString op : {"+", "×", "÷", "="}) text.replace(" " + op + " ", " " + op + noBreak);
+    return text;
+}
+
 void Line(QPainter& p, const SheetStyle& s, double x1, double y1, double x2, double y2,
           const QColor& colour, double points) {
     p.setPen(QPen(colour, s.Points(points)));
@@ -29,21 +42,20 @@ public:
     std::vector<Piece> Make(const Sheet& sheet) {
         Title(sheet);
         for (const Section& section : sheet.sections) {
-            const std::size_t first = pieces_.size();
-            if (!section.heading.empty()) Heading(section.heading);
+            if (!section.heading.empty()) {
+                Heading(section.heading);
+                pieces_.back().startsSection = true;
+            }
             for (const Block& block : section.blocks) std::visit(*this, block);
-            // A section stays on one page when it fits on one.
-            for (std::size_t i = first; i + 1 < pieces_.size(); ++i) pieces_[i].keepWithNext = true;
         }
         return std::move(pieces_);
     }
 
     void operator()(const Paragraph& paragraph) {
         const TextBlock text(Q(paragraph.text), s_.body, device_, width_, s_.Points(13.5));
-        Add(text.Height(), s_.Points(7),
-            [=, &s = s_, w = width_](QPainter& p, double left, double top) {
-                text.Draw(p, {left, top}, s.ink);
-            });
+        Add(text.Height(), s_.Points(7), [=, &s = s_](QPainter& p, double left, double top) {
+            text.Draw(p, {left, top}, s.ink);
+        });
     }
 
     void operator()(const Table& table);
@@ -55,7 +67,8 @@ private:
     using Paint = std::function<void(QPainter&, double, double)>;
 
     void Add(double height, double spaceBefore, Paint paint, bool keepWithNext = false) {
-        pieces_.push_back({height, spaceBefore, keepWithNext, std::move(paint)});
+        pieces_.push_back(
+            {height, spaceBefore, keepWithNext, std::move(paint), std::nullopt, false});
     }
 
     void Title(const Sheet& sheet);
@@ -70,10 +83,10 @@ private:
 
 void PieceMaker::Title(const Sheet& sheet) {
     const TextBlock title(Q(sheet.title), s_.title, device_, width_, s_.Points(22));
-    Add(title.Height(), 0, [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+    Add(title.Height(), 0, [=, &s = s_](QPainter& p, double left, double top) {
         title.Draw(p, {left, top}, s.ink);
     });
-    // The metadata as a small grid: names in the margin colour, values in ink.
+    // The metadata as a small grid: names muted, values in ink.
     double nameWidth = 0;
     for (const Field& field : sheet.metadata)
         nameWidth = std::max(nameWidth, TextWidth(Q(field.name), s_.meta, device_));
@@ -176,29 +189,32 @@ void PieceMaker::operator()(const Table& table) {
                 Line(p, s, left, top + height, left + w, top + height, last ? s.ink : s.rule,
                      last ? 0.8 : 0.4);
             },
-            heading || first);
+            (heading || first) && !last);
     };
+    const std::size_t head = pieces_.size();
     if (headed) {
         std::vector<std::string> headings;
         for (const Column& column : table.columns) headings.push_back(column.heading);
         row(headings, true, true, table.rows.empty());
     }
-    for (std::size_t r = 0; r < table.rows.size(); ++r)
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
         row(table.rows[r], false, !headed && r == 0, r + 1 == table.rows.size());
+        if (headed) pieces_.back().repeatedHead = head;
+    }
 }
 
 void PieceMaker::operator()(const Formula& formula) {
     const double indent = s_.Points(18), lineHeight = s_.Points(14), gap = s_.Points(1);
-    const TextBlock definition(Q(formula.definition), s_.formulaDefinition, device_,
+    const TextBlock definition(MathText(formula.definition), s_.formulaDefinition, device_,
                                width_ - indent, lineHeight);
-    const TextBlock substitution(Q(formula.substitution), s_.formulaSubstitution, device_,
+    const TextBlock substitution(MathText(formula.substitution), s_.formulaSubstitution, device_,
                                  width_ - indent, lineHeight);
     const double height =
         definition.Height() + (formula.substitution.empty() ? 0 : gap + substitution.Height());
     // A formula stays with the results it leads to.
     Add(
         height, s_.Points(6),
-        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        [=, &s = s_](QPainter& p, double left, double top) {
             Line(p, s, left + indent - s.Points(7), top + s.Points(2), left + indent - s.Points(7),
                  top + height - s.Points(2), s.rule, 1.2);
             definition.Draw(p, {left + indent, top}, s.muted);
@@ -230,7 +246,7 @@ void PieceMaker::operator()(const Signature& signature) {
     const double x = width_ * 0.55, lineWidth = width_ * 0.45, space = s_.Points(34);
     const TextBlock caption(Q(signature.caption), s_.table, device_, lineWidth, s_.Points(12));
     Add(caption.Height() + space, s_.Points(28),
-        [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        [=, &s = s_](QPainter& p, double left, double top) {
             caption.Draw(p, {left + x, top}, s.muted);
             const double y = top + caption.Height() + space;
             Line(p, s, left + x, y, left + x + lineWidth, y, s.ink, 0.6);

@@ -3,7 +3,9 @@
 
 #include <QPaintDevice>
 #include <QPainter>
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "report/Sheet.h"
@@ -17,9 +19,16 @@ namespace report {
 struct Piece {
     double height = 0;
     double spaceBefore = 0;     // dropped at the top of a page
-    bool keepWithNext = false;  // a heading, a table's heading row
+    bool keepWithNext = false;  // a heading, a table's heading row, a formula
     // Paints the piece with its top left corner at (left, top).
     std::function<void(QPainter&, double left, double top)> paint;
+    // A table's heading row, painted again above this row when the row
+    // begins a page.
+    std::optional<std::size_t> repeatedHead;
+    // The first piece of a section with a heading: a section is kept on one
+    // page when it fits on one. (A section without a heading, such as the
+    // place to sign, belongs to the one before it.)
+    bool startsSection = false;
 };
 
 // The sheet as pieces, in reading order, for a body `width` wide.

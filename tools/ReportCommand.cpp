@@ -5,8 +5,7 @@
 #include <set>
 
 #include "document/CalcoloFile.h"
-#include "document/FigureCheck.h"
-#include "document/SeparatorConversion.h"
+#include "document/OpenedCalculation.h"
 #include "report/BuildSheet.h"
 #include "report/CurrentSheetContext.h"
 #include "report/PdfExport.h"
@@ -80,14 +79,13 @@ std::string PdfPath(const std::string& file, const std::optional<std::string>& o
 
 namespace {
 
-// The calculation in `file` as the window would show it after opening it:
-// its figures written with the current separators. Or the window's message.
-std::variant<document::Snapshot, std::string> Opened(const std::string& file,
-                                                     fireload::NumberSeparators current) {
-    auto opened = document::OpenCalcoloFile(file);
-    if (const auto* error = std::get_if<document::FileError>(&opened)) return error->message;
-    const auto& calculation = std::get<document::CalcoloFile>(opened);
-    return document::ConvertSeparators(calculation.snapshot, calculation.separators, current);
+// The calculation in `file` as the window shows it after opening it, its
+// figures in the current separators and checked; or the window's message.
+std::variant<document::OpenedCalculation, std::string> Opened(const std::string& file,
+                                                              fireload::NumberSeparators current) {
+    auto read = document::OpenCalcoloFile(file);
+    if (const auto* error = std::get_if<document::FileError>(&read)) return error->message;
+    return document::OpenedUnder(std::get<document::CalcoloFile>(read), current);
 }
 
 bool SameFile(const std::string& a, const std::string& b) {
@@ -108,8 +106,7 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
             status = kSomeRefused;
             continue;
         }
-        const auto disagreements =
-            document::CheckFigures(std::get<document::Snapshot>(opened), current);
+        const auto& disagreements = std::get<document::OpenedCalculation>(opened).disagreements;
         if (disagreements.empty()) {
             out << "ok\n";
             continue;
@@ -146,8 +143,8 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
             continue;
         }
         const report::Sheet sheet =
-            report::BuildSheet(std::get<document::Snapshot>(opened), current,
-                               report::CurrentSheetContext(fs::path(file).filename().string()));
+            report::BuildSheet(std::get<document::OpenedCalculation>(opened).snapshot, current,
+                               report::CurrentSheetContext(file));
         if (const auto error = report::WritePdf(sheet, pdf)) {
             errors << error->message << '\n';
             status = kSomeRefused;

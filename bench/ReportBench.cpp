@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: MIT
+// The report of one calculation to a PDF file, as the window's export and
+// calcolo-report make it: the sheet built from the window's snapshot, laid
+// out on A4, the PDF composed with its fonts embedded, and the file written
+// whole and renamed into place. A clothing workshop with five factors
+// ticked, the README's example, whose sheet runs to two pages.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "bench/MedianReporter.h"
+#include "document/Snapshot.h"
+#include "report/BuildSheet.h"
+#include "report/PdfExport.h"
+
+namespace {
+
+document::Snapshot Calculation() {
+    document::Snapshot s = document::EmptySnapshot();
+    s.ComboBox1 = "Abiti, manifattura per";
+    s.Edit1 = "510,00";
+    s.Edit2 = "27,60";
+    for (const int factor : {1, 6, 13, 19, 24}) s.ticked[factor] = true;
+    s.Edit3 = "3,00";
+    s.Edit4 = "0,66";
+    s.Edit5 = "18,22";
+    s.ComboBox2 = "Resistenza meccanica, Tenuta a gas e fiamme, Isolamento termico";
+    s.Edit6 = "REI 30";
+    return s;
+}
+
+void BM_ReportToPdf(benchmark::State& state) {
+    const document::Snapshot snapshot = Calculation();
+    const report::SheetContext context{"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0"};
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "report_bench";
+    std::filesystem::create_directories(folder);
+    const std::string pdf = (folder / "progetto.pdf").string();
+    for (auto _ : state) {
+        const report::Sheet sheet =
+            report::BuildSheet(snapshot, fireload::kItalianSeparators, context);
+        if (const auto error = report::WritePdf(sheet, pdf)) {
+            state.SkipWithError(error->message.c_str());
+            break;
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
+BENCHMARK(BM_ReportToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication qt(argc, argv);
+    return bench::RunBenchmarks(
+        argc, argv,
+        {{"BM_ReportToPdf",
+          {"Report of one calculation to PDF (sheet, layout, file)", 50e6, "under 50 ms"}}});
+}
