@@ -66,7 +66,7 @@ run: run-deps
 	$(BUILD)/app/calcolo
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j$(JOBS)
 
 # The pictures of the documentation, rendered by the real program: the main
 # window with a calculation and the About dialog, each as laid out (96 pixels

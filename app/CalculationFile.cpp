@@ -7,8 +7,7 @@
 #include "app/WindowSnapshot.h"
 #include "document/CalcoloFile.h"
 #include "document/CalcoloMessages.h"
-#include "document/FigureCheck.h"
-#include "document/SeparatorConversion.h"
+#include "document/OpenedCalculation.h"
 #include "widgets/TApplication.h"
 
 CalculationFile::CalculationFile(const TApplication& application, TForm1& form,
@@ -30,16 +29,12 @@ bool CalculationFile::Open(const std::string& path) {
         application_.ShowError(error->message);
         return false;
     }
-    const auto& file = std::get<document::CalcoloFile>(opened);
-    const document::Snapshot snapshot =
-        document::ConvertSeparators(file.snapshot, file.separators, separators_);
-    PutSnapshot(form_, snapshot);
+    const document::OpenedCalculation calculation =
+        document::OpenedUnder(std::get<document::CalcoloFile>(opened), separators_);
+    PutSnapshot(form_, calculation.snapshot);
     path_ = path;
-    // Checked as the window now shows it, so that the warning names the
-    // texts the user sees.
-    const auto disagreements = document::CheckFigures(snapshot, separators_);
-    if (!disagreements.empty())
-        application_.ShowWarning(document::FigureWarning(path, disagreements));
+    if (!calculation.disagreements.empty())
+        application_.ShowWarning(document::FigureWarning(path, calculation.disagreements));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -9,9 +10,12 @@
 #include <QLocale>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 
 #include "app/CalculationFile.h"
+#include "app/CalculationMenu.h"
+#include "app/CalculationSheet.h"
 #include "app/LocaleSeparators.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -58,6 +62,17 @@ Program::~Program() = default;
 void Program::CreateForms() {
     form1_ = std::make_unique<TForm1>(application_, separators_);
     file_ = std::make_unique<CalculationFile>(application_, *form1_, separators_);
+    sheet_ = std::make_unique<CalculationSheet>(application_, *file_);
+}
+
+void Program::InstallCommands() {
+    if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_);
+}
+
+void Program::OpenArguments(const QStringList& arguments) {
+    if (arguments.size() < 2) return;
+    const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
+    QTimer::singleShot(0, form1_.get(), [this, path] { file_->Open(path); });
 }
 
 TQuendraAboutForm& Program::AboutForm() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QStringList>
 #include <memory>
 #include <string_view>
 
@@ -8,6 +9,8 @@
 #include "widgets/TApplication.h"
 
 class CalculationFile;
+class CalculationMenu;
+class CalculationSheet;
 class QApplication;
 class TForm1;
 class TQuendraAboutForm;
@@ -36,8 +39,17 @@ public:
 
     TForm1& Form1() { return *form1_; }
     TQuendraAboutForm& AboutForm();
-    // The window's calculation as a file (after CreateForms).
+    // The window's calculation as a file, and its sheet (after CreateForms).
     CalculationFile& File() { return *file_; }
+    CalculationSheet& Sheet() { return *sheet_; }
+
+    // The commands' shortcuts, the window's context menu and file drops.
+    // calcolo-replay leaves them out: its actions name their files, and a
+    // file dialog would wait for ever for a person.
+    void InstallCommands();
+    // Opens the calculation named on the command line, if any, once the
+    // window is shown (a double-click in the file manager).
+    void OpenArguments(const QStringList& arguments);
 
 private:
     TApplication application_;
@@ -45,6 +57,8 @@ private:
     // The About dialog is a window of its own, owned by the main window.
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<CalculationFile> file_;
+    std::unique_ptr<CalculationSheet> sheet_;
+    CalculationMenu* menu_ = nullptr;  // owned by the main window
 };
 
 // The controls' look on every desktop: the Fusion style with the classic

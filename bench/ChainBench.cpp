@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/CalculationFile.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
 #include "bench/MedianReporter.h"
@@ -173,6 +176,28 @@ void BM_KeystrokeAfter1MB(benchmark::State& state, TForm1* form, NoPainting* fil
     KeystrokeAfterALongPaste(state, form, filter, 1'000'000);
 }
 
+// Opening a saved calculation into the window: reading the file, its
+// separators converted, its figures checked, every text and mark put in
+// place. Two files in turn, so that every text changes.
+void BM_OpenACalculation(benchmark::State& state, TForm1*, Program* program) {
+    const QTemporaryDir folder;
+    const std::string paths[2] = {QDir(folder.path()).filePath("a.calcolo").toStdString(),
+                                  QDir(folder.path()).filePath("b.calcolo").toStdString()};
+    TForm1& form = program->Form1();
+    ClassifyFully(form);
+    Pick(form.ComboBox1, ItemOf(form.ComboBox1, "Alberghi"));
+    Require(program->File().SaveAs(paths[0]), "a.calcolo saved");
+    Pick(form.ComboBox1, ItemOf(form.ComboBox1, "Abiti, manifattura per"));
+    Require(program->File().SaveAs(paths[1]), "b.calcolo saved");
+    int next = 0;
+    for (auto _ : state) {
+        program->File().Open(paths[next]);
+        DeliverPosted();
+        next ^= 1;
+    }
+    Require(!form.Edit6->Text().empty(), "a designation after opening a file");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -182,6 +207,10 @@ int main(int argc, char* argv[]) {
     // None of these actions raises an error; one that did would be a fault.
     program.Application().SetErrorPresenter([](const std::string& text) {
         std::cerr << "error box: " << text << '\n';
+        std::abort();
+    });
+    program.Application().SetWarningPresenter([](const std::string& text) {
+        std::cerr << "warning box: " << text << '\n';
         std::abort();
     });
     program.CreateForms();
@@ -216,6 +245,10 @@ int main(int argc, char* argv[]) {
             ->Iterations(3)
             ->ReportAggregatesOnly(true);
     }
+    benchmark::RegisterBenchmark("BM_OpenACalculation", BM_OpenACalculation, form, &program)
+        ->Unit(benchmark::kMicrosecond)
+        ->Repetitions(kRepetitions)
+        ->ReportAggregatesOnly(true);
     return bench::RunBenchmarks(
         argc, argv,
         {{"BM_RoomUsePicked",
@@ -223,6 +256,8 @@ int main(int argc, char* argv[]) {
          {"BM_KeystrokeInEdit7",
           {"Chain: a keystroke in Edit7, a material chosen", 30'000, "under 30 µs"}},
          {"BM_Tick", {"Chain: a tick in the check list", 30'000, "under 30 µs"}},
+         {"BM_OpenACalculation",
+          {"Opening a saved calculation into the window, checked", 1'000'000, "under 1 ms"}},
          {"BM_PasteAMegabyteInEdit7",
           {"A 1 MB paste into Edit7, chain and painting", 500'000'000, "under 500 ms"}},
          {"BM_KeystrokeAfter100kB",

@@ -63,7 +63,7 @@ sanitized-configure: deps
 
 test-sanitized: sanitized-configure
 	cmake --build $(BUILD)-asan -j$(JOBS)
-	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+	cd $(BUILD)-asan && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 600 -j$(JOBS)
 
 soak: sanitized-configure
 	cmake --build $(BUILD)-asan -j$(JOBS) --target calcolo-replay calcolo-soak soak_invariants_test

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "app/CalculationFile.h"
+#include "app/CalculationSheet.h"
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -198,6 +199,7 @@ void Player::Execute(const Action& action) {
             program_.File().SaveAs(action.text);
             break;
         case Verb::Report:
+            program_.Sheet().ExportPdf(action.text);
             break;
         case Verb::New:
             program_.File().New();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What start-up sets up before the user acts: the window's title, size and
 // buttons, its icon, the focus, and the About dialog created hidden.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"

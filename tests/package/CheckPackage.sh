@@ -35,8 +35,9 @@ for needed in libqt6widgets6 libqt6test6 libstdc++6 qt6-qpa-plugins fonts-freefo
     grep -q "$needed" <<< "$depends" || fail "Depends lacks $needed: $depends"
 done
 
-for file in usr/bin/calcolo usr/bin/calcolo-replay \
+for file in usr/bin/calcolo usr/bin/calcolo-replay usr/bin/calcolo-report \
             usr/share/man/man1/calcolo.1.gz usr/share/man/man1/calcolo-replay.1.gz \
+            usr/share/man/man1/calcolo-report.1.gz \
             usr/share/doc/calcolo/copyright usr/share/doc/calcolo/changelog.gz \
             usr/share/icons/hicolor/32x32/apps/$app_id.png \
             usr/share/icons/hicolor/256x256/apps/$app_id.png; do

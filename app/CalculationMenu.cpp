@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: MIT
+#include "app/CalculationMenu.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QUrl>
+
+#include "app/CalculationFile.h"
+#include "app/CalculationSheet.h"
+#include "app/TorvelaMainUnit.h"
+
+namespace {
+
+const QString kCalcoloFilter = QStringLiteral("Calcoli (*.calcolo)");
+const QString kPdfFilter = QStringLiteral("Documenti PDF (*.pdf)");
+
+// The one .calcolo file a drag carries, or an empty text.
+QString DroppedCalculation(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().first();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return path.endsWith(QStringLiteral(".calcolo"), Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet)
+    : QObject(&form),
+      form_(form),
+      file_(file),
+      sheet_(sheet),
+      menu_(new QMenu(&form)),
+      folder_(QDir::currentPath()) {
+    AddCommand(QStringLiteral("&Nuovo"), QKeySequence(Qt::CTRL | Qt::Key_N), &CalculationMenu::New);
+    AddCommand(QStringLiteral("&Apri…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+               &CalculationMenu::Open);
+    AddCommand(QStringLiteral("&Salva"), QKeySequence(Qt::CTRL | Qt::Key_S),
+               &CalculationMenu::Save);
+    AddCommand(QStringLiteral("Salva con &nome…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+               &CalculationMenu::SaveAs);
+    menu_->addSeparator();
+    AddCommand(QStringLiteral("S&tampa…"), QKeySequence(Qt::CTRL | Qt::Key_P),
+               &CalculationMenu::Print);
+    AddCommand(QStringLiteral("&Esporta PDF…"), QKeySequence(), &CalculationMenu::ExportPdf);
+    AddCommand(QStringLiteral("&Copia risultati"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+               &CalculationMenu::CopyResults);
+
+    // A file dropped on any control opens, as one dropped on the background.
+    form_.setAcceptDrops(true);
+    form_.installEventFilter(this);
+    for (QWidget* child : form_.findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+QAction* CalculationMenu::AddCommand(const QString& text, const QKeySequence& shortcut,
+                                     void (CalculationMenu::*command)()) {
+    auto* action = new QAction(text, &form_);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+    form_.addAction(action);
+    menu_->addAction(action);
+    return action;
+}
+
+bool CalculationMenu::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ContextMenu:
+            // Only the window's own background: the edit boxes keep their menu.
+            if (watched != &form_) return false;
+            menu_->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (DroppedCalculation(drag->mimeData()).isEmpty()) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = DroppedCalculation(drop->mimeData());
+            if (path.isEmpty()) return false;
+            drop->acceptProposedAction();
+            file_.Open(QFile::encodeName(path).toStdString());
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+void CalculationMenu::New() {
+    file_.New();
+}
+
+void CalculationMenu::Open() {
+    const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("Apri calcolo"),
+                                                      folder_, kCalcoloFilter);
+    if (path.isEmpty()) return;
+    folder_ = QFileInfo(path).absolutePath();
+    file_.Open(QFile::encodeName(path).toStdString());
+}
+
+void CalculationMenu::Save() {
+    if (const auto& path = file_.Path()) {
+        file_.SaveAs(*path);
+        return;
+    }
+    SaveAs();
+}
+
+void CalculationMenu::SaveAs() {
+    const QString proposed = file_.Path() ? QFile::decodeName(file_.Path()->c_str())
+                                          : QDir(folder_).filePath("calcolo.calcolo");
+    const QString path = AskToSave(QStringLiteral("Salva calcolo"), kCalcoloFilter, proposed);
+    if (!path.isEmpty()) file_.SaveAs(QFile::encodeName(path).toStdString());
+}
+
+void CalculationMenu::Print() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPrintDialog dialog(&printer, &form_);
+    dialog.setWindowTitle(QStringLiteral("Stampa il calcolo"));
+    if (dialog.exec() == QDialog::Accepted) sheet_.Print(printer);
+}
+
+void CalculationMenu::ExportPdf() {
+    const QString base =
+        file_.Path() ? QFileInfo(QFile::decodeName(file_.Path()->c_str())).completeBaseName()
+                     : QStringLiteral("calcolo");
+    const QString path = AskToSave(QStringLiteral("Esporta PDF"), kPdfFilter,
+                                   QDir(folder_).filePath(base + QStringLiteral(".pdf")));
+    if (!path.isEmpty()) sheet_.ExportPdf(QFile::encodeName(path).toStdString());
+}
+
+void CalculationMenu::CopyResults() {
+    sheet_.CopyToClipboard();
+}
+
+QString CalculationMenu::AskToSave(const QString& title, const QString& filter,
+                                   const QString& proposed) {
+    const QString path = QFileDialog::getSaveFileName(&form_, title, proposed, filter);
+    if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
+    return path;
+}

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "app/CalculationSheet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+
+#include "app/CalculationFile.h"
+#include "report/CurrentSheetContext.h"
+#include "report/PdfExport.h"
+#include "report/PrintSheet.h"
+#include "report/SheetText.h"
+#include "widgets/TApplication.h"
+#include "widgets/Utf8.h"
+
+CalculationSheet::CalculationSheet(const TApplication& application, const CalculationFile& file)
+    : application_(application), file_(file) {}
+
+report::Sheet CalculationSheet::Sheet() const {
+    return report::BuildSheet(file_.Snapshot(), file_.Separators(),
+                              report::CurrentSheetContext(file_.Path()));
+}
+
+bool CalculationSheet::ExportPdf(const std::string& path) const {
+    const bool hasExtension = QFileInfo(QFile::decodeName(path.c_str())).fileName().contains('.');
+    const std::string named = hasExtension ? path : path + ".pdf";
+    if (const auto error = report::WritePdf(Sheet(), named)) {
+        application_.ShowError(error->message);
+        return false;
+    }
+    return true;
+}
+
+void CalculationSheet::Print(QPrinter& printer) const {
+    if (!report::Print(Sheet(), printer))
+        application_.ShowError("Impossibile stampare il calcolo: la stampante non è pronta.");
+}
+
+void CalculationSheet::CopyToClipboard() const {
+    QApplication::clipboard()->setText(FromUtf8(report::SheetText(Sheet())));
+}
