@@ -46,8 +46,3 @@ private:
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<CalculationFile> file_;
 };
-
-// The controls' look on every desktop: the Fusion style with the classic
-// button-face palette the layouts were drawn for, and the layouts' font
-// faces mapped to faces this system has.
-void SetUpLookAndFeel(QApplication& qt);
