@@ -60,8 +60,3 @@ private:
     std::unique_ptr<CalculationSheet> sheet_;
     CalculationMenu* menu_ = nullptr;  // owned by the main window
 };
-
-// The controls' look on every desktop: the Fusion style with the classic
-// button-face palette the layouts were drawn for, and the layouts' font
-// faces mapped to faces this system has.
-void SetUpLookAndFeel(QApplication& qt);

@@ -20,10 +20,14 @@ struct SummaryRow {
     std::string median;
     std::string target;
     bool met = false;
+    // A figure shown for comparison, with no target to meet: its last column
+    // is "-", and it cannot make the summary report a miss.
+    bool informational = false;
 };
 
 // Adds a row to the summary file named by CALCOLO_BENCH_SUMMARY (nothing
-// when it is not set). Rows are tab-separated lines.
+// when it is not set). Rows are tab-separated lines; the last field is "met",
+// "MISSED" or "-".
 void AppendSummaryRow(const SummaryRow& row);
 
 }  // namespace bench

@@ -58,7 +58,7 @@ int main(int argc, char* argv[]) {
         if (fields.size() != 4) continue;
         std::cout << "| " << fields[0] << " | " << fields[1] << " | " << fields[2] << " | "
                   << fields[3] << " |\n";
-        allMet = allMet && fields[3] == "met";
+        allMet = allMet && fields[3] != "MISSED";
     }
     std::cout << (allMet ? "\nEvery target met.\n" : "\nA target was missed.\n");
     return 0;

@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Start-up, calcolo against the floor: each started as its own process, the
-// two alternating, N runs each. A run's time is from just before the fork to
-// the moment the child reports its window painted (both on the monotonic
-// clock); its memory is the child's peak resident set (ru_maxrss) at that
-// moment. Reports the medians, the median of the paired ratios and the
-// difference of the median memories.
+// Start-up, calcolo against two yardsticks: the same window as a plain Qt
+// program (stock widgets, built in code), and the floor, a bare window with
+// one line edit. Each is started as its own process, the three taking turns
+// (each round begins with the next one, so none always runs first), N runs
+// each. A run's time is from just before the fork to the moment the child
+// reports its window painted (both on the monotonic clock); its memory is the
+// child's peak resident set (ru_maxrss) at that moment. Reports the medians,
+// the medians of the ratios within a round, and the differences of the
+// median memories.
 //
-//   startup_bench --calcolo PATH --bare PATH [--runs N]
+//   startup_bench --calcolo PATH --plain-qt PATH --bare PATH [--runs N]
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -26,6 +30,12 @@ namespace {
 struct Start {
     double milliseconds;
     double mebibytes;
+};
+
+struct Contender {
+    const char* name;
+    std::string path;
+    std::vector<Start> starts;
 };
 
 long long Now() {
@@ -71,66 +81,109 @@ double Median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
+double MedianTime(const Contender& contender) {
+    std::vector<double> times;
+    for (const Start& start : contender.starts) times.push_back(start.milliseconds);
+    return Median(times);
+}
+
+double MedianMemory(const Contender& contender) {
+    std::vector<double> memory;
+    for (const Start& start : contender.starts) memory.push_back(start.mebibytes);
+    return Median(memory);
+}
+
+// The median over the rounds of one's time divided by the other's.
+double MedianRatio(const Contender& one, const Contender& other) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < one.starts.size(); ++i)
+        ratios.push_back(one.starts[i].milliseconds / other.starts[i].milliseconds);
+    return Median(ratios);
+}
+
 std::string Format(const char* format, double a, double b = 0, double c = 0) {
     char text[160];
     std::snprintf(text, sizeof text, format, a, b, c);
     return text;
 }
 
+std::string TimesText(double ratio, const Contender& one, const Contender& other) {
+    return Format("%.2f (%.1f ms / %.1f ms)", ratio, MedianTime(one), MedianTime(other));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::string calcolo;
-    std::string bare;
+    std::array<Contender, 3> contenders{
+        {{"calcolo", {}, {}}, {"plain Qt program", {}, {}}, {"bare window", {}, {}}}};
+    Contender& calcolo = contenders[0];
+    Contender& plainQt = contenders[1];
+    Contender& bare = contenders[2];
     int runs = 21;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string name = argv[i];
         if (name == "--calcolo")
-            calcolo = argv[i + 1];
+            calcolo.path = argv[i + 1];
+        else if (name == "--plain-qt")
+            plainQt.path = argv[i + 1];
         else if (name == "--bare")
-            bare = argv[i + 1];
+            bare.path = argv[i + 1];
         else if (name == "--runs")
             runs = std::max(1, std::atoi(argv[i + 1]));
     }
-    if (calcolo.empty() || bare.empty()) {
-        std::fprintf(stderr, "usage: startup_bench --calcolo PATH --bare PATH [--runs N]\n");
+    if (calcolo.path.empty() || plainQt.path.empty() || bare.path.empty()) {
+        std::fprintf(
+            stderr, "usage: startup_bench --calcolo PATH --plain-qt PATH --bare PATH [--runs N]\n");
         return 2;
     }
     try {
         // The first start of each fills the system's caches (fonts, the
         // program's pages); it is not counted.
-        Run(bare);
-        Run(calcolo);
-        std::vector<double> calcoloTimes, bareTimes, ratios, calcoloMemory, bareMemory;
-        for (int i = 0; i < runs; ++i) {
-            const bool bareFirst = i % 2 == 0;
-            const Start first = Run(bareFirst ? bare : calcolo);
-            const Start second = Run(bareFirst ? calcolo : bare);
-            const Start& c = bareFirst ? second : first;
-            const Start& b = bareFirst ? first : second;
-            calcoloTimes.push_back(c.milliseconds);
-            bareTimes.push_back(b.milliseconds);
-            ratios.push_back(c.milliseconds / b.milliseconds);
-            calcoloMemory.push_back(c.mebibytes);
-            bareMemory.push_back(b.mebibytes);
-            std::printf("run %2d: calcolo %7.2f ms %6.2f MiB   bare window %7.2f ms %6.2f MiB\n",
-                        i + 1, c.milliseconds, c.mebibytes, b.milliseconds, b.mebibytes);
+        for (const Contender& contender : contenders) Run(contender.path);
+        for (int round = 0; round < runs; ++round) {
+            for (std::size_t turn = 0; turn < contenders.size(); ++turn) {
+                Contender& next = contenders[(round + turn) % contenders.size()];
+                next.starts.push_back(Run(next.path));
+            }
+            std::printf("run %2d:", round + 1);
+            for (const Contender& contender : contenders)
+                std::printf("   %s %7.2f ms %6.2f MiB", contender.name,
+                            contender.starts.back().milliseconds,
+                            contender.starts.back().mebibytes);
+            std::printf("\n");
         }
-        const double ratio = Median(ratios);
-        const double memory = Median(calcoloMemory) - Median(bareMemory);
+        std::printf("start-up (medians of %d):", runs);
+        for (const Contender& contender : contenders)
+            std::printf("   %s %.2f ms, %.2f MiB", contender.name, MedianTime(contender),
+                        MedianMemory(contender));
+        std::printf("\n");
+
+        const double overPlainQt = MedianRatio(calcolo, plainQt);
+        const double plainQtOverBare = MedianRatio(plainQt, bare);
+        const double overBare = MedianRatio(calcolo, bare);
+        const double memoryOverPlainQt = MedianMemory(calcolo) - MedianMemory(plainQt);
+        const double memoryOverBare = MedianMemory(calcolo) - MedianMemory(bare);
         std::printf(
-            "start-up: calcolo %.2f ms, bare window %.2f ms (medians of %d), median ratio %.3f\n",
-            Median(calcoloTimes), Median(bareTimes), runs, ratio);
-        std::printf("peak memory: calcolo %.2f MiB, bare window %.2f MiB, difference %.2f MiB\n",
-                    Median(calcoloMemory), Median(bareMemory), memory);
-        bench::AppendSummaryRow(
-            {"Start-up to first paint, calcolo / bare Qt window",
-             Format("%.2f (%.1f ms / %.1f ms)", ratio, Median(calcoloTimes), Median(bareTimes)),
-             "at most 1.2", ratio <= 1.2});
+            "median ratios: calcolo / plain Qt %.3f, plain Qt / bare %.3f, "
+            "calcolo / bare %.3f\n",
+            overPlainQt, plainQtOverBare, overBare);
+        bench::AppendSummaryRow({"Start-up to first paint, calcolo / plain Qt program",
+                                 TimesText(overPlainQt, calcolo, plainQt), "at most 1.0",
+                                 overPlainQt <= 1.0});
+        bench::AppendSummaryRow({"Start-up to first paint, plain Qt program / bare Qt window",
+                                 TimesText(plainQtOverBare, plainQt, bare), "for information", true,
+                                 true});
+        bench::AppendSummaryRow({"Start-up to first paint, calcolo / bare Qt window",
+                                 TimesText(overBare, calcolo, bare), "for information", true,
+                                 true});
+        bench::AppendSummaryRow({"Peak memory at first paint, calcolo - plain Qt program",
+                                 Format("%.1f MiB (%.1f / %.1f MiB)", memoryOverPlainQt,
+                                        MedianMemory(calcolo), MedianMemory(plainQt)),
+                                 "at most 1 MiB", memoryOverPlainQt <= 1});
         bench::AppendSummaryRow({"Peak memory at first paint, calcolo - bare Qt window",
-                                 Format("%.1f MiB (%.1f / %.1f MiB)", memory, Median(calcoloMemory),
-                                        Median(bareMemory)),
-                                 "at most 6 MiB", memory <= 6});
+                                 Format("%.1f MiB (%.1f / %.1f MiB)", memoryOverBare,
+                                        MedianMemory(calcolo), MedianMemory(bare)),
+                                 "at most 6 MiB", memoryOverBare <= 6});
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;

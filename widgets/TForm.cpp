@@ -6,6 +6,8 @@
 #include <QEventLoop>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QFrame>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScreen>
@@ -13,21 +15,60 @@
 #include <stdexcept>
 
 #include "widgets/TApplication.h"
+#include "widgets/TLabel.h"
 
 namespace {
 
 constexpr double kDesignedDotsPerInch = 96;
 
+// A setting of the layout's own ("Align", "Color", "OnChange", ...), or an
+// invalid value when the layout gives none. They are dynamic properties, so
+// only those are searched: QObject::property would first go through every
+// property each class declares, for each of the window's many widgets,
+// most of which have no setting at all.
+QVariant LayoutSetting(const QObject* object, const char* name) {
+    return object->dynamicPropertyNames().contains(name) ? object->property(name) : QVariant();
+}
+
 // The margin in the window's colour that a form or control keeps round its
 // content, as its layout gives it ("BorderWidth"); 0 when none is given.
 int BorderWidthOf(const QWidget* widget) {
-    return widget->property("BorderWidth").toInt();
+    return LayoutSetting(widget, "BorderWidth").toInt();
 }
 
 // Text in whole pixels, rounded from its points at a pixels-per-inch setting
 // (8 points at 96 give 11 pixels).
 int PixelsOf(double points, double dotsPerInch) {
     return qRound(points * dotsPerInch / 72.0);
+}
+
+// A font given in points, in whole pixels at a pixels-per-inch setting and
+// named by the face this system maps its face to (see
+// QFont::insertSubstitution): looking up a face the system lacks costs more
+// than the window. A font already in pixels is returned as it is.
+QFont InPixels(QFont font, double dotsPerInch) {
+    if (font.pointSizeF() <= 0) return font;
+    font.setPixelSize(PixelsOf(font.pointSizeF(), dotsPerInch));
+    font.setFamilies({QFont::substitute(font.family())});
+    return font;
+}
+
+// The controls a layout places: the window's children, and the children of
+// the containers among them (group boxes, panels, bare widgets). What lies
+// inside any other control (a list's scroll bars, a combo box's edit part
+// and dropped list) is that control's own to place, whenever it is resized.
+// The containers declare no meta-object of their own (to Qt a TGroupBox is a
+// QGroupBox, a TPanel a QFrame), where every other control's class does.
+QList<QWidget*> LayoutControls(const QWidget* parent) {
+    QList<QWidget*> controls;
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        controls.append(child);
+        const QMetaObject* kind = child->metaObject();
+        if (kind == &QWidget::staticMetaObject || kind == &QFrame::staticMetaObject ||
+            kind == &QGroupBox::staticMetaObject)
+            controls.append(LayoutControls(child));
+    }
+    return controls;
 }
 
 // The events a layout may wire, as properties of the same names.
@@ -39,15 +80,17 @@ TForm::TForm(TApplication& application, QWidget* parent)
     : QWidget(parent, parent ? Qt::Window : Qt::WindowFlags()), application_(application) {}
 
 void TForm::ApplyLayout(const HandlerTable& handlers) {
+    layoutApplied_ = true;
     ScaleToScreen();
     AlignControls(this);
     ApplyPixelFonts();
+    SizeLabels();
     ApplyColors();
     for (QObject* child : findChildren<QObject*>()) {
         auto* component = dynamic_cast<TComponent*>(child);
         if (!component) continue;
         for (const char* event : kEventNames) {
-            const QVariant name = child->property(event);
+            const QVariant name = LayoutSetting(child, event);
             if (!name.isValid()) continue;
             TNotifyEvent* slot = component->EventSlot(event);
             if (!slot) {
@@ -58,7 +101,7 @@ void TForm::ApplyLayout(const HandlerTable& handlers) {
             *slot = Bind(handlers, name.toString());
         }
     }
-    const QVariant create = property("OnCreate");
+    const QVariant create = LayoutSetting(this, "OnCreate");
     if (create.isValid()) onCreate_ = Bind(handlers, create.toString());
 }
 
@@ -96,7 +139,7 @@ void TForm::RunHandler(const std::string& name, const Handler& handler, QObject*
 // logical setting stays 96 and nothing is done here.)
 void TForm::ScaleToScreen() {
     const double dotsPerInch = logicalDpiY();
-    const double points = font().pointSizeF();
+    const double points = DesignedPoints();
     if (dotsPerInch == kDesignedDotsPerInch || points <= 0) return;
     QFont designed = font();
     designed.setPixelSize(PixelsOf(points, kDesignedDotsPerInch));
@@ -104,7 +147,7 @@ void TForm::ScaleToScreen() {
     scaled.setPixelSize(PixelsOf(points, dotsPerInch));
     const double ratio = QFontMetricsF(scaled).height() / QFontMetricsF(designed).height();
     auto scale = [ratio](int value) { return qRound(value * ratio); };
-    for (QWidget* child : findChildren<QWidget*>()) {
+    for (QWidget* child : LayoutControls(this)) {
         const QRect at = child->geometry();
         child->setGeometry(scale(at.x()), scale(at.y()), scale(at.width()), scale(at.height()));
         if (auto* component = dynamic_cast<TComponent*>(child)) component->ChangeScale(ratio);
@@ -123,7 +166,7 @@ void TForm::ScaleToScreen() {
 void TForm::AlignControls(QWidget* parent) {
     QList<QWidget*> aligned[3];  // top, bottom, client
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QString align = child->property("Align").toString();
+        const QString align = LayoutSetting(child, "Align").toString();
         if (align == u"Top") aligned[0].append(child);
         if (align == u"Bottom") aligned[1].append(child);
         if (align == u"Client") aligned[2].append(child);
@@ -152,18 +195,37 @@ void TForm::AlignControls(QWidget* parent) {
 void TForm::ApplyPixelFonts() {
     const double dotsPerInch = logicalDpiY();
     auto toPixels = [dotsPerInch](QWidget* widget) {
-        QFont font = widget->font();
-        if (font.pointSizeF() <= 0) return;
-        font.setPixelSize(PixelsOf(font.pointSizeF(), dotsPerInch));
-        // A face the layout names but this system maps to another (see
-        // QFont::insertSubstitution) is named by its substitute at once:
-        // looking up a face the system lacks costs more than the window.
-        font.setFamilies({QFont::substitute(font.family())});
-        widget->setFont(font);
+        const QFont font = widget->font();
+        if (font.pointSizeF() > 0) widget->setFont(InPixels(font, dotsPerInch));
     };
     toPixels(this);
     for (QWidget* child : findChildren<QWidget*>()) {
         if (child->testAttribute(Qt::WA_SetFont)) toPixels(child);
+    }
+}
+
+// The layout sets the window's font before it makes the controls. Put in
+// pixels there and then, the font reaches each control once, as it is made;
+// put in pixels later, every control would lay its text out again for the
+// new font, after the face the layout names had been looked up for nothing.
+void TForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange || layoutApplied_) return;
+    const double points = font().pointSizeF();
+    if (points <= 0) return;
+    designedPoints_ = points;
+    setFont(InPixels(font(), logicalDpiY()));
+}
+
+double TForm::DesignedPoints() const {
+    return designedPoints_ > 0 ? designedPoints_ : font().pointSizeF();
+}
+
+// Labels fit their captions, which the layout sets after making them; a
+// label whose font changes later fits itself again (TLabel).
+void TForm::SizeLabels() {
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (dynamic_cast<TLabel*>(label)) label->adjustSize();
     }
 }
 
@@ -179,8 +241,8 @@ void TForm::CenterOnScreen() {
 // of a control's text (for a group box, of its caption).
 void TForm::ApplyColors() {
     for (QWidget* child : findChildren<QWidget*>()) {
-        const QVariant color = child->property("Color");
-        const QVariant fontColor = child->property("FontColor");
+        const QVariant color = LayoutSetting(child, "Color");
+        const QVariant fontColor = LayoutSetting(child, "FontColor");
         if (!color.isValid() && !fontColor.isValid()) continue;
         QPalette palette = child->palette();
         if (color.isValid()) {

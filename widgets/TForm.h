@@ -42,18 +42,25 @@ public:
 
 protected:
     // After the layout's setup: the scale of the screen, aligned controls,
-    // pixel fonts, colours, then events wired by name.
+    // pixel fonts, labels sized to their captions, colours, then events
+    // wired by name.
     // Throws std::logic_error for a handler name the table lacks.
     void ApplyLayout(const HandlerTable& handlers);
     // Runs the layout's "OnCreate" handler, if any, the way every handler runs.
     void RunCreateEvent();
 
     void closeEvent(QCloseEvent* event) override;
+    // Until the layout is applied, the window's own font becomes whole
+    // pixels as soon as it is set (see ApplyPixelFonts).
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The window's font size in points as the layout gives it.
+    double DesignedPoints() const;
     void ScaleToScreen();
     static void AlignControls(QWidget* parent);
     void ApplyPixelFonts();
+    void SizeLabels();
     void ApplyColors();
     void FocusFirstControl();
     void RunHandler(const std::string& name, const Handler& handler, QObject* sender);
@@ -63,4 +70,6 @@ private:
     HandlerObserver observer_;
     TNotifyEvent onCreate_;
     QEventLoop* modalLoop_ = nullptr;
+    bool layoutApplied_ = false;
+    double designedPoints_ = 0;  // the points the window's font had, once it is in pixels
 };

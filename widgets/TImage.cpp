@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/TImage.h"
 
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {
@@ -30,6 +32,15 @@ QString TwiceTheSizePath(const QString& path) {
     return path.left(end) + QStringLiteral("@2x") + path.mid(end);
 }
 
+// A picture read as the format its name ends in (".bmp", ".jpg"). Left to
+// guess the format, Qt would first ask every image plugin whether it reads
+// it, loading each plugin's library, only to use its own reader.
+QImage ReadPicture(const QString& path) {
+    QImageReader reader(path, QFileInfo(path).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 }  // namespace
 
 const QImage& TImage::Picture() {
@@ -39,11 +50,14 @@ const QImage& TImage::Picture() {
     const int scale = !stretch_ && devicePixelRatioF() > 1 ? 2 : 1;
     if (loadedScale_ == scale) return picture_;
     loadedScale_ = scale;
-    if (scale == 2 && picture_.load(TwiceTheSizePath(path_))) {
-        picture_.setDevicePixelRatio(2);
-        return picture_;
+    if (scale == 2) {
+        picture_ = ReadPicture(TwiceTheSizePath(path_));
+        if (!picture_.isNull()) {
+            picture_.setDevicePixelRatio(2);
+            return picture_;
+        }
     }
-    picture_.load(path_);
+    picture_ = ReadPicture(path_);
     return picture_;
 }
 

@@ -19,7 +19,8 @@ class TImage : public QWidget, public TClickArea {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    // A file or resource path (":/pictures/Campfire.bmp").
+    // A file or resource path (":/pictures/Campfire.bmp"), read as the
+    // format its name ends in.
     void setPicture(const QString& path);
     void setStretch(bool stretch);
     bool Stretched() const { return stretch_; }

@@ -2,7 +2,10 @@
 #include "widgets/TLabel.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "widgets/Utf8.h"
 
@@ -16,6 +19,32 @@ void TLabel::SetCaption(std::string_view caption) {
     if (replacement == text()) return;
     setText(replacement);
     adjustSize();
+}
+
+QSize TLabel::sizeHint() const {
+    if (wordWrap() || indent() >= 0 || margin() != 0 || frameWidth() != 0 ||
+        contentsMargins() != QMargins() || textFormat() != Qt::PlainText || text().isEmpty())
+        return QLabel::sizeHint();
+    ensurePolished();
+    const QString caption = text();
+    const auto direction = caption.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    // Centring left out, as QLabel leaves it out, so that no halving rounds.
+    int flags =
+        QStyle::visualAlignment(direction, alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    // QLabel shows a mnemonic only for a label that names a buddy.
+    if (buddy() && caption.contains(u'&')) {
+        flags |= Qt::TextShowMnemonic;
+        QStyleOption option;
+        option.initFrom(this);
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this))
+            flags |= Qt::TextHideMnemonic;
+    }
+    // QLabel's room for one unwrapped line.
+    constexpr int kRoom = 2000;
+    return fontMetrics()
+        .boundingRect(0, 0, kRoom, kRoom, flags, caption)
+        .size()
+        .expandedTo(minimumSize());
 }
 
 // The layout sets the caption and the font after construction; the label

@@ -214,6 +214,25 @@ TEST_F(ScalingTest, NothingInAGroupBoxTouchesItsFrameOrCaption) {
     }
 }
 
+// What lies inside a control (a list's scroll bar, a combo box's edit part)
+// is the control's own to place, and stays inside it at any scale.
+TEST_F(ScalingTest, NothingInsideAControlSpillsOutOfIt) {
+    for (const Window& each : kWindows) {
+        QWidget& window = each.window(program_);
+        for (QWidget* control : window.findChildren<QWidget*>()) {
+            if (!dynamic_cast<TComponent*>(control)) continue;
+            for (QWidget* part : control->findChildren<QWidget*>()) {
+                // A dropped list is a window of its own.
+                if (part->isWindow() || !part->isVisibleTo(control)) continue;
+                SCOPED_TRACE(control->objectName().toStdString() + ": " +
+                             part->metaObject()->className());
+                EXPECT_TRUE(
+                    control->rect().contains(QRect(part->mapTo(control, QPoint()), part->size())));
+            }
+        }
+    }
+}
+
 // Where the screen has more pixels than the layout's (a device pixel ratio),
 // each picture has them too: a picture drawn at its own size comes in a
 // larger drawing, a stretched one is large enough already.

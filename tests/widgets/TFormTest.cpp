@@ -16,6 +16,7 @@
 #include "widgets/TCheckListBox.h"
 #include "widgets/TComboBox.h"
 #include "widgets/TEdit.h"
+#include "widgets/TLabel.h"
 
 namespace {
 
@@ -239,6 +240,43 @@ TEST_F(TFormTest, FontsGivenInPointsBecomeWholePixels) {
         EXPECT_EQ(form.EditA->font().pixelSize(), c.pixels);
         EXPECT_EQ(form.EditB->font().pixelSize(), 13);
     }
+}
+
+// Made the way a layout makes a window: its font set in points first, then
+// a label at the layout's size and its caption.
+class LaidOutForm : public TForm {
+public:
+    explicit LaidOutForm(TApplication& application) : TForm(application) {
+        QFont font("MS Sans Serif");
+        font.setPointSize(8);
+        setFont(font);
+        Label = new TLabel(this);
+        fontAsMade = Label->font();
+        Label->setGeometry(15, 19, 5, 5);
+        Label->setText(QString::fromUtf8("Destinazione d'uso del locale:"));
+    }
+
+    using TForm::ApplyLayout;
+
+    TLabel* Label;
+    QFont fontAsMade;
+};
+
+// Controls made with the font in points would all be laid out again for the
+// font in pixels; so the window's font is in pixels before they are made,
+// and each label fits its caption once the layout is applied.
+TEST_F(TFormTest, ControlsAreMadeWithTheFontInPixelsAndLabelsFitTheirCaptions) {
+    ASSERT_EQ(form_.logicalDpiY(), 96);
+    LaidOutForm form(application_);
+    EXPECT_EQ(form.fontAsMade.pixelSize(), 11);
+    EXPECT_EQ(form.fontAsMade.family(), QFont::substitute("MS Sans Serif"));
+
+    form.ApplyLayout({});
+
+    EXPECT_EQ(form.font().pixelSize(), 11);
+    EXPECT_EQ(form.Label->pos(), QPoint(15, 19));
+    EXPECT_EQ(form.Label->size(), form.Label->sizeHint());
+    EXPECT_GE(form.Label->width(), form.Label->fontMetrics().horizontalAdvance(form.Label->text()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "tests/widgets/ActiveWindow.h"
@@ -62,6 +63,35 @@ TEST_F(TLabelTest, CaptionEqualToTheCurrentOneDoesNothing) {
 
     label_->SetCaption("Quantità, kg:");
     ExpectFitting("Quantità, kg:");
+}
+
+// TLabel measures its caption once where QLabel lays it out three times
+// over; the two must agree to the pixel, mnemonics and writing direction
+// included, or a label would not be the size its caption needs.
+TEST_F(TLabelTest, MeasuresItsCaptionExactlyAsQLabelDoes) {
+    auto* field = new QLineEdit(&window_);
+    const struct {
+        const char* caption;
+        bool namesAField;  // a buddy: QLabel then shows "&E" as an underlined E
+    } cases[] = {
+        {"Quantità, Kg:", false},   {"Sup. locale, mq:", true}, {"&Esci", true},
+        {"&Esci", false},           {"Tom && Jerry", true},     {"fine riga &", true},
+        {"שלום, Quantità:", false}, {" spazi ", false},
+    };
+    for (const int pixels : {11, 16}) {
+        QFont font = label_->font();
+        font.setPixelSize(pixels);
+        label_->setFont(font);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.caption) + (c.namesAField ? ", with a buddy, " : ", ") +
+                         std::to_string(pixels) + " px");
+            label_->SetCaption("");
+            label_->setBuddy(c.namesAField ? field : nullptr);
+            label_->SetCaption(c.caption);
+            EXPECT_EQ(label_->sizeHint(), label_->QLabel::sizeHint());
+            EXPECT_EQ(label_->size(), label_->QLabel::sizeHint());
+        }
+    }
 }
 
 }  // namespace
