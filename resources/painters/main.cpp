@@ -10,7 +10,7 @@
 //   icons/calcolo.ico             the 32 x 32 16-colour application icon
 //   icons/hicolor/NxN/apps/ID.png the desktop icon at 32, 48, 64, 128 and 256 pixels
 //   icons/hicolor/scalable/apps/ID.svg
-// where ID is the application id io.github.calcolo.Calcolo.
+// where ID is the application id (cmake/AppId.cmake).
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr char AppId[] = "io.github.calcolo.Calcolo";
+constexpr char AppId[] = CALCOLO_APP_ID;
 
 bool MakeFolderFor(const QString& path) {
     return QDir().mkpath(QFileInfo(path).absolutePath());
