@@ -3,7 +3,9 @@
 # make test   build everything and pass every test (no display needed)
 # Both install the Debian packages they miss (as root; otherwise they print
 # the apt-get command to run), configure, and build in Release on all cores:
-# make run only the program, make test everything.
+# make run only the program, make test everything. make test also checks
+# the sources' layout (make format-check) and builds the plain C++ core
+# without Qt (make without-qt).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -20,12 +22,12 @@ BUILD_PACKAGES := cmake g++ make qt6-base-dev libxkbcommon-dev libgtest-dev
 RUN_PACKAGES := fonts-freefont-ttf fonts-liberation qt6-translations-l10n
 # What the checks use: lintian and the validators of the desktop entry, the
 # file type and the metainfo judge the .deb; poppler-utils' pdftotext reads
-# the sheet's PDF back.
+# the sheet's PDF back; clang-format checks the sources' layout.
 CHECK_PACKAGES := dpkg-dev file lintian desktop-file-utils shared-mime-info libxml2-utils appstream \
-	poppler-utils
+	poppler-utils clang-format
 PACKAGES := $(BUILD_PACKAGES) $(RUN_PACKAGES) $(CHECK_PACKAGES)
 
-.PHONY: all run test build configure deps run-deps screenshots pictures clean
+.PHONY: all run test build configure deps run-deps without-qt format-check screenshots pictures clean
 
 all: build
 
@@ -65,8 +67,20 @@ run: run-deps
 	cmake --build $(BUILD) -j$(JOBS) --target calcolo
 	$(BUILD)/app/calcolo
 
-test: build
+test: format-check without-qt build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --timeout 300 -j$(JOBS)
+
+# The plain C++ core and its tests built again by a project that never looks
+# for Qt (tests/without-qt/), so that a Qt header included anywhere in the
+# core fails the tests. Built, not run: ctest runs the same tests above.
+without-qt: deps
+	cmake -S tests/without-qt -B $(BUILD)-without-qt -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD)-without-qt -j$(JOBS)
+
+# Fails, naming the files and lines, when a tracked C++ file is not laid out
+# as .clang-format says; `clang-format -i FILE` lays it out.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
 
 # The pictures of the documentation, rendered by the real program: the main
 # window with a calculation and the About dialog, each as laid out (96 pixels
@@ -94,7 +108,7 @@ pictures: deps
 	$(BUILD)-painters/paint-all resources
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-painters
+	rm -rf $(BUILD) $(BUILD)-painters $(BUILD)-without-qt
 
 # Further targets, one file per concern (benchmarks and robustness, packaging).
 -include mk/*.mk
