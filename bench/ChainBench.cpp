@@ -88,12 +88,18 @@ void BM_RoomUsePicked(benchmark::State& state, TForm1* form) {
     Require(!form->Edit6->Text().empty(), "a designation after picking room uses");
 }
 
+// A material over 50 mq, classified fully, and the focus in Edit7: a
+// quantity typed now runs ComboBox3Change and the whole chain behind it.
+void ReadyForAQuantity(TForm1& form) {
+    ClassifyFully(form);
+    Pick(form.ComboBox3, ItemOf(form.ComboBox3, "Abiti"));
+    form.Edit8->setFocus();
+    QTest::keyClicks(form.Edit8, "50");
+    form.Edit7->setFocus();
+}
+
 void BM_KeystrokeInEdit7(benchmark::State& state, TForm1* form) {
-    ClassifyFully(*form);
-    Pick(form->ComboBox3, ItemOf(form->ComboBox3, "Abiti"));
-    form->Edit8->setFocus();
-    QTest::keyClicks(form->Edit8, "50");
-    form->Edit7->setFocus();
+    ReadyForAQuantity(*form);
     QTest::keyClicks(form->Edit7, "10");
     bool typeDigit = true;
     for (auto _ : state) {
@@ -130,11 +136,7 @@ private:
 
 void BM_PasteAMegabyteInEdit7(benchmark::State& state, TForm1* form, NoPainting* filter) {
     const Painting painting(filter);
-    ClassifyFully(*form);
-    Pick(form->ComboBox3, ItemOf(form->ComboBox3, "Abiti"));
-    form->Edit8->setFocus();
-    QTest::keyClicks(form->Edit8, "50");
-    form->Edit7->setFocus();
+    ReadyForAQuantity(*form);
     QApplication::clipboard()->setText(kMegabyte);
     for (auto _ : state) {
         form->Edit7->clear();
@@ -151,11 +153,7 @@ void BM_PasteAMegabyteInEdit7(benchmark::State& state, TForm1* form, NoPainting*
 void KeystrokeAfterALongPaste(benchmark::State& state, TForm1* form, NoPainting* filter,
                               int length) {
     const Painting painting(filter);
-    ClassifyFully(*form);
-    Pick(form->ComboBox3, ItemOf(form->ComboBox3, "Abiti"));
-    form->Edit8->setFocus();
-    QTest::keyClicks(form->Edit8, "50");
-    form->Edit7->setFocus();
+    ReadyForAQuantity(*form);
     form->Edit7->setText(QString(length, '0') + "7");
     form->Edit7->end(false);
     bool typeDigit = true;

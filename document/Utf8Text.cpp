@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fireload/Utf8CodePoint.h"
+
 namespace document {
 
 namespace {
@@ -71,24 +73,7 @@ std::optional<char32_t> SingleCodePoint(std::string_view text) {
 }
 
 std::string Utf8Encoded(char32_t c) {
-    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
-    std::string bytes;
-    if (c < 0x80) {
-        bytes += static_cast<char>(c);
-    } else if (c < 0x800) {
-        bytes += static_cast<char>(0xC0 | (c >> 6));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        bytes += static_cast<char>(0xE0 | (c >> 12));
-        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        bytes += static_cast<char>(0xF0 | (c >> 18));
-        bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        bytes += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return bytes;
+    return std::string(fireload::Utf8CodePoint(c).view());
 }
 
 std::string Abbreviated(std::string_view text, std::size_t characters) {

@@ -13,6 +13,8 @@
 // separators, decimal ',' and thousands '.'. A separator may be any code
 // point (U+202F groups French digits) and is compared and written whole; a
 // value that is no Unicode character is read and written as U+FFFD.
+// Reading and writing share no algorithm and live apart, in
+// NumberTextReading.cpp and NumberTextWriting.cpp.
 namespace fireload {
 
 // 18.48 MJ per kg of standard wood, the extended value nearest to 18.48.

@@ -9,8 +9,6 @@
 
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
-#include "classification/Classification.h"
-#include "fireload/Fireload.h"
 
 namespace {
 
@@ -26,13 +24,6 @@ std::vector<std::string> ItemsOf(const TCheckListBox& list) {
     for (int item = 0; item < list.count(); ++item)
         items.push_back(list.item(item)->text().toStdString());
     return items;
-}
-
-template <typename Table, typename Name>
-std::vector<std::string> NamesOf(const Table& table, Name name) {
-    std::vector<std::string> names;
-    for (const auto& entry : table) names.emplace_back(name(entry));
-    return names;
 }
 
 class MainWindowListsTest : public testing::Test {
@@ -55,15 +46,24 @@ TEST_F(MainWindowListsTest, ListsHoldTheCataloguesInListOrder) {
     ASSERT_EQ(roomUses.size(), 338u);
     EXPECT_EQ(roomUses.front(), "Abiti, manifattura per");
     EXPECT_EQ(roomUses.back(), "Vulcanizzazione, laboratorio senza deposito");
-    EXPECT_EQ(roomUses,
-              NamesOf(fireload::RoomUseCatalogue, [](const auto& use) { return use.name; }));
+    // The catalogue's order, which is not sorted within a letter.
+    EXPECT_EQ(roomUses[1], "Abiti, magazzini di vendita");
+    EXPECT_EQ(roomUses[3], "Accumulatori, fabbrica di");
+    EXPECT_EQ(roomUses[9], "Alberghi della gioventù");
+    // Listed although the catalogue gives them no fire load.
+    EXPECT_EQ(roomUses[89], "Colori e vernici, vendita di");
+    EXPECT_EQ(roomUses[214], "Officina meccanica, tornitura");
 
     const std::vector<std::string> materials = ItemsOf(*form.ComboBox3);
     ASSERT_EQ(materials.size(), 237u);
     EXPECT_EQ(materials.front(), "Abiti");
     EXPECT_EQ(materials.back(), "Zucchero di canna");
-    EXPECT_EQ(materials, NamesOf(fireload::MaterialCatalogue,
-                                 [](const auto& material) { return material.name; }));
+    EXPECT_EQ(materials[1], "Abiti su stampelle, per metro lineare");
+    // Not sorted either: "con" before "abiti".
+    EXPECT_EQ(materials[18], "Armadio con classificatore e contenuto");
+    EXPECT_EQ(materials[19], "Armadio abiti 2 ante con contenuto");
+    EXPECT_EQ(materials[114], "Legno standard");
+    EXPECT_EQ(materials[165], "Pianoforte");
 
     const std::vector<std::string> factors = ItemsOf(*form.CheckListBox1);
     ASSERT_EQ(factors.size(), 40u);
@@ -74,8 +74,13 @@ TEST_F(MainWindowListsTest, ListsHoldTheCataloguesInListOrder) {
         EXPECT_EQ(factor.substr(0, 1), " ") << factor;
         EXPECT_NE(factor.substr(1, 1), " ") << factor;
     }
-    EXPECT_EQ(factors,
-              NamesOf(classification::InfluenceFactorTexts, [](auto text) { return text; }));
+    // The position is the item number that scores: items 23, 24 and 25
+    // lessen what the guard and hydrant items after them are worth.
+    EXPECT_EQ(factors[23], " Squadra interna di Soccorso e impianto interno a idranti");
+    EXPECT_EQ(factors[24], " Squadra interna di Soccorso e impianto interno a estintori");
+    EXPECT_EQ(factors[25], " Presenza di impianto sprinkler");
+    EXPECT_EQ(factors[27], " Guardiania con tel. ad avviso automatico e impianto int. a idranti");
+    EXPECT_EQ(factors[34], " Presenza di estintori senza guardiania");
 
     EXPECT_EQ(ItemsOf(*form.ComboBox2),
               (std::vector<std::string>{

@@ -9,24 +9,10 @@
 #include <limits>
 #include <string>
 
-#include "fireload/Errors.h"
+#include "tests/fireload/Failure.h"
 
 namespace fireload {
 namespace {
-
-// The error a call raises, as "Type: message", or "no error".
-std::string Failure(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const EZeroDivide& e) {
-        return std::string("EZeroDivide: ") + e.what();
-    } catch (const EInvalidOp& e) {
-        return std::string("EInvalidOp: ") + e.what();
-    } catch (const EOverflow& e) {
-        return std::string("EOverflow: ") + e.what();
-    }
-    return "no error";
-}
 
 const std::string kZeroDivide = "EZeroDivide: Floating point division by zero";
 const std::string kInvalidOp = "EInvalidOp: Invalid floating point operation";
@@ -71,7 +57,10 @@ TEST(Extended, ComputesInExtendedAndRoundsToNearestDouble) {
         Extended expected;
     } cases[] = {
         {"Divide(100, 8)", Divide(100, 8), 12.5L},
-        {"Divide(510, 18.48)", Divide(510, 18.48L), 510 / 18.48L},
+        // The extended 18.48 lies just below 18.48, so the quotient
+        // (0xd.cc77b03531dec0ep+1) is one step above the extended nearest
+        // to 510 / 18.48 = 2125/77.
+        {"Divide(510, 18.48)", Divide(510, 18.48L), 27.5974025974025974038L},
         {"Divide(1e-4000, 1e4000)", Divide(1e-4000L, 1e4000L), 0},
         {"Multiply(3, 0.5)", Multiply(3, 0.5L), 1.5L},
         {"ToDouble(0.645)", ToDouble(0.645L), 0.645},

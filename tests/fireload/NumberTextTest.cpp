@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "fireload/Errors.h"
+#include "tests/fireload/Failure.h"
 
 namespace fireload {
 namespace {
@@ -26,21 +26,6 @@ constexpr NumberSeparators kSurrogateSeparators{char32_t{0xD800}, U'.'};
 
 std::string Nines(std::size_t count) {
     return std::string(count, '9');
-}
-
-// The error a call raises, as "Type: message", or "no error".
-template <typename Call>
-std::string Failure(Call call) {
-    try {
-        call();
-    } catch (const EConvertError& e) {
-        return std::string("EConvertError: ") + e.what();
-    } catch (const EOverflow& e) {
-        return std::string("EOverflow: ") + e.what();
-    } catch (const Exception& e) {
-        return std::string("Exception: ") + e.what();
-    }
-    return "no error";
 }
 
 std::string ConvertError(std::string_view text) {
@@ -233,9 +218,17 @@ TEST(WoodEquivalentText, DividesTheDisplayedFireLoadBy18_48) {
         NumberSeparators separators;
         std::string expected;
     } cases[] = {
-        {"510,00", kItalianSeparators, "27,60"},   {"340,00", kItalianSeparators, "18,40"},
-        {"1.000,00", kItalianSeparators, "54,11"}, {"5.500,00", kItalianSeparators, "297,62"},
-        {"0,00", kItalianSeparators, "0,00"},      {"340,00", kPointSeparators, "1,839.83"},
+        {"510,00", kItalianSeparators, "27,60"},
+        {"340,00", kItalianSeparators, "18,40"},
+        {"1.000,00", kItalianSeparators, "54,11"},
+        {"5.500,00", kItalianSeparators, "297,62"},
+        {"0,00", kItalianSeparators, "0,00"},
+        // Italian texts under a decimal point. The window no longer hands the
+        // routine these (it writes room-use fire loads in the user's own
+        // separators); they show that a text in other separators is misread,
+        // never refused. The comma is dropped: 34000 / 18.48.
+        {"340,00", kPointSeparators, "1,839.83"},
+        // The thousands point is taken for the decimal one: 1 / 18.48.
         {"1.000,00", kPointSeparators, "0.05"},
     };
     for (const auto& c : cases) {
