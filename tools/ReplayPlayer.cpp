@@ -148,48 +148,48 @@ void Player::AwaitActive(QWidget* window, int line) {
 void Player::Execute(const Action& action) {
     const int line = action.line;
     AwaitActive(&program_.Form1(), line);
-    std::visit(Overloaded{
-                   [&](const act::Pick& pick) { Pick(pick, line); },
-                   [&](const act::Type& type) {
-                       Focus(ControlNamed(type.control, line));
-                       TypeText(type.text);
-                   },
-                   [&](const act::Key& key) {
-                       Focus(ControlNamed(key.control, line));
-                       PressKey(key.key);
-                   },
-                   [&](const act::Paste& paste) {
-                       Focus(ControlNamed(paste.control, line));
-                       QApplication::clipboard()->setText(FromUtf8(paste.text));
-                       PressKey(KeyChord{"V", true, false, false});
-                   },
-                   [&](const act::Clear& clear) {
-                       if (TextPartOf(clear.control, line)->text().isEmpty()) return;
-                       Focus(ControlNamed(clear.control, line));
-                       PressKey(KeyChord{"Home"});
-                       PressKey(KeyChord{"End", false, true, false});
-                       PressKey(KeyChord{"Delete"});
-                   },
-                   [&](const act::Check& check) { ClickFactor(check.factor, true, line); },
-                   [&](const act::Select& select) { ClickFactor(select.factor, false, line); },
-                   [&](const act::Click& click) {
-                       QTest::mouseClick(ControlNamed(click.control, line), Qt::LeftButton);
-                   },
-                   [&](const act::Dump&) { Dump(line); },
-                   [&](const act::Expect& expect) { Expect(expect, line); },
-                   [&](const act::Trace& trace) { tracing_ = trace.on; },
-                   [&](const act::Open& open) { program_.File().Open(open.file); },
-                   [&](const act::Save& save) { program_.File().SaveAs(save.file); },
-                   [&](const act::Report& report) { program_.Sheet().ExportPdf(report.file); },
-                   [&](const act::New&) { program_.File().New(); },
-                   [&](const act::AboutClick&) {
-                       throw ScriptFailure{line, "the About dialog is not open"};
-                   },
-                   [&](const act::AboutKey&) {
-                       throw ScriptFailure{line, "the About dialog is not open"};
-                   },
-               },
-               action.act);
+    const Overloaded play{
+        [&](const act::Pick& pick) { Pick(pick, line); },
+        [&](const act::Type& type) {
+            Focus(ControlNamed(type.control, line));
+            TypeText(type.text);
+        },
+        [&](const act::Key& key) {
+            Focus(ControlNamed(key.control, line));
+            PressKey(key.key);
+        },
+        [&](const act::Paste& paste) {
+            Focus(ControlNamed(paste.control, line));
+            QApplication::clipboard()->setText(FromUtf8(paste.text));
+            PressKey(KeyChord{"V", true, false, false});
+        },
+        [&](const act::Clear& clear) {
+            if (TextPartOf(clear.control, line)->text().isEmpty()) return;
+            Focus(ControlNamed(clear.control, line));
+            PressKey(KeyChord{"Home"});
+            PressKey(KeyChord{"End", false, true, false});
+            PressKey(KeyChord{"Delete"});
+        },
+        [&](const act::Check& check) { ClickFactor(check.factor, true, line); },
+        [&](const act::Select& select) { ClickFactor(select.factor, false, line); },
+        [&](const act::Click& click) {
+            QTest::mouseClick(ControlNamed(click.control, line), Qt::LeftButton);
+        },
+        [&](const act::Dump&) { Dump(line); },
+        [&](const act::Expect& expect) { Expect(expect, line); },
+        [&](const act::Trace& trace) { tracing_ = trace.on; },
+        [&](const act::Open& open) { program_.File().Open(open.file); },
+        [&](const act::Save& save) { program_.File().SaveAs(save.file); },
+        [&](const act::Report& report) { program_.Sheet().ExportPdf(report.file); },
+        [&](const act::New&) { program_.File().New(); },
+        [&](const act::AboutClick&) {
+            throw ScriptFailure{line, "the About dialog is not open"};
+        },
+        [&](const act::AboutKey&) {
+            throw ScriptFailure{line, "the About dialog is not open"};
+        },
+    };
+    std::visit(play, action.act);
 }
 
 void Player::ExecuteAbout(const Action& action) {

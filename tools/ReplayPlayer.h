@@ -51,7 +51,6 @@ private:
     void Press(const QtKeyPress& press);
     void PressKey(const KeyChord& chord);
     void TypeText(const std::string& text);
-    void Clear(QWidget* control);
     void Pick(const act::Pick& pick, int line);
     void ClickFactor(int factor, bool inTheTickBox, int line);
     void ClickAbout(const std::string& name, int line);

@@ -186,6 +186,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Which g++ deduces on its own, and clang before 17 does not.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 struct Action {
     int line = 0;  // 1-based line of the script
