@@ -11,23 +11,30 @@
 using namespace fireload;
 using namespace classification;
 
+namespace {
+
+// Every handler the layout names, under that name.
+constexpr TForm::NamedHandler<TForm1> kHandlers[] = {
+    {"ComboBox1Change", &TForm1::ComboBox1Change},
+    {"CheckListBox1ClickCheck", &TForm1::CheckListBox1ClickCheck},
+    {"Edit3Change", &TForm1::Edit3Change},
+    {"Edit4Change", &TForm1::Edit4Change},
+    {"ComboBox2Change", &TForm1::ComboBox2Change},
+    {"Edit5Change", &TForm1::Edit5Change},
+    {"Button2Click", &TForm1::Button2Click},
+    {"Button1Click", &TForm1::Button1Click},
+    {"ComboBox3Change", &TForm1::ComboBox3Change},
+    {"FormCreate", &TForm1::FormCreate},
+};
+
+}  // namespace
+
 TForm1::TForm1(TApplication& application, NumberSeparators separators)
     : TForm(application), separators_(separators) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ApplyLayout({
-        {"ComboBox1Change", [this](QObject* sender) { ComboBox1Change(sender); }},
-        {"CheckListBox1ClickCheck", [this](QObject* sender) { CheckListBox1ClickCheck(sender); }},
-        {"Edit3Change", [this](QObject* sender) { Edit3Change(sender); }},
-        {"Edit4Change", [this](QObject* sender) { Edit4Change(sender); }},
-        {"ComboBox2Change", [this](QObject* sender) { ComboBox2Change(sender); }},
-        {"Edit5Change", [this](QObject* sender) { Edit5Change(sender); }},
-        {"Button2Click", [this](QObject* sender) { Button2Click(sender); }},
-        {"Button1Click", [this](QObject* sender) { Button1Click(sender); }},
-        {"ComboBox3Change", [this](QObject* sender) { ComboBox3Change(sender); }},
-        {"FormCreate", [this](QObject* sender) { FormCreate(sender); }},
-    });
+    ApplyLayout(this, kHandlers);
     // Filled after the layout's fonts are set, so that the lists are not
     // laid out again for the new fonts.
     ComboBox1->SetItems(RoomUseItems());
