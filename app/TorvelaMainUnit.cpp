@@ -50,6 +50,8 @@ void TForm1::ComboBox1Change(QObject*) {
         ClearFireLoad();
         return;
     }
+    // ComboBox3 first: emptying Edit7 and Edit8 runs ComboBox3Change, which
+    // would empty the use just chosen if a material were still named.
     ComboBox3->SetText("");
     Edit7->SetText("");
     Edit8->SetText("");
@@ -69,6 +71,9 @@ void TForm1::ComboBox3Change(QObject*) {
         ClearFireLoad();
         return;
     }
+    // Emptied before anything is computed, so that no room use's load stays
+    // beside a material whose load is missing or fails. (ComboBox1's write
+    // and Edit1's run nothing; Edit2's runs Edit4Change, for an empty load.)
     ComboBox1->SetText("");
     Edit2->SetText("");
     Edit1->SetText("");
