@@ -58,10 +58,11 @@ void TForm1::ComboBox1Change(QObject*) {
     Label11->SetCaption("Quantità:");
     const RoomUse* entry = FindRoomUse(use);
     if (!entry || !entry->fireLoad) {
-        // A name without a fire load must not stand beside another use's result.
+        // Decision: a room use without a fire load empties the fire load (docs/decisions.md)
         ClearFireLoad();
         return;
     }
+    // Decision: fire loads in the user's locale (docs/decisions.md)
     WriteFireLoad(*entry->fireLoad);
 }
 
@@ -144,8 +145,7 @@ void TForm1::WriteDesignation() {
         return;
     }
     const double value = TextToNumber(roomClass, separators_);
-    // A characteristic that is none of the three clears the designation, so
-    // that no designation stays beside a class it does not belong to.
+    // Decision: an unknown characteristic empties the designation (docs/decisions.md)
     Edit6->SetText(Designation(characteristic, value).value_or(""));
 }
 
