@@ -233,15 +233,9 @@ TEST(WoodEquivalentText, DividesTheDisplayedFireLoadBy18_48) {
         NumberSeparators separators;
         std::string expected;
     } cases[] = {
-        {"510,00", kItalianSeparators, "27,60"},
-        {"340,00", kItalianSeparators, "18,40"},
-        {"1.000,00", kItalianSeparators, "54,11"},
-        {"5.500,00", kItalianSeparators, "297,62"},
-        {"0,00", kItalianSeparators, "0,00"},
-        // The window writes "340.00" under point separators; these two show
-        // what the routine makes of a text in the other separators: the comma
-        // is dropped and the first point taken for the decimal one.
-        {"340,00", kPointSeparators, "1,839.83"},
+        {"510,00", kItalianSeparators, "27,60"},   {"340,00", kItalianSeparators, "18,40"},
+        {"1.000,00", kItalianSeparators, "54,11"}, {"5.500,00", kItalianSeparators, "297,62"},
+        {"0,00", kItalianSeparators, "0,00"},      {"340,00", kPointSeparators, "1,839.83"},
         {"1.000,00", kPointSeparators, "0.05"},
     };
     for (const auto& c : cases) {
