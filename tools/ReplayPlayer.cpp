@@ -94,9 +94,7 @@ void Player::Step() {
         Finish(mismatched_ ? 1 : 0);
         return;
     }
-    // A person cannot act within the same instant as the last action: what
-    // that action left queued (a pick's re-selection of the box's text) is
-    // handled first, as the time between two actions would let it be.
+    // Decision: the replay player lets pending events through between actions (docs/decisions.md)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const Action& action = actions_[next_++];
