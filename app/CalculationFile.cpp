@@ -31,6 +31,7 @@ bool CalculationFile::Open(const std::string& path) {
     }
     const document::OpenedCalculation calculation =
         document::OpenedUnder(std::get<document::CalcoloFile>(opened), separators_);
+    // Decision: opening a file never corrects a figure (docs/decisions.md)
     PutSnapshot(form_, calculation.snapshot);
     path_ = path;
     if (!calculation.disagreements.empty())

@@ -11,23 +11,30 @@
 using namespace fireload;
 using namespace classification;
 
+namespace {
+
+// Every handler the layout names, under that name.
+constexpr TForm::NamedHandler<TForm1> kHandlers[] = {
+    {"ComboBox1Change", &TForm1::ComboBox1Change},
+    {"CheckListBox1ClickCheck", &TForm1::CheckListBox1ClickCheck},
+    {"Edit3Change", &TForm1::Edit3Change},
+    {"Edit4Change", &TForm1::Edit4Change},
+    {"ComboBox2Change", &TForm1::ComboBox2Change},
+    {"Edit5Change", &TForm1::Edit5Change},
+    {"Button2Click", &TForm1::Button2Click},
+    {"Button1Click", &TForm1::Button1Click},
+    {"ComboBox3Change", &TForm1::ComboBox3Change},
+    {"FormCreate", &TForm1::FormCreate},
+};
+
+}  // namespace
+
 TForm1::TForm1(TApplication& application, NumberSeparators separators)
     : TForm(application), separators_(separators) {
     setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    ApplyLayout({
-        {"ComboBox1Change", [this](QObject* sender) { ComboBox1Change(sender); }},
-        {"CheckListBox1ClickCheck", [this](QObject* sender) { CheckListBox1ClickCheck(sender); }},
-        {"Edit3Change", [this](QObject* sender) { Edit3Change(sender); }},
-        {"Edit4Change", [this](QObject* sender) { Edit4Change(sender); }},
-        {"ComboBox2Change", [this](QObject* sender) { ComboBox2Change(sender); }},
-        {"Edit5Change", [this](QObject* sender) { Edit5Change(sender); }},
-        {"Button2Click", [this](QObject* sender) { Button2Click(sender); }},
-        {"Button1Click", [this](QObject* sender) { Button1Click(sender); }},
-        {"ComboBox3Change", [this](QObject* sender) { ComboBox3Change(sender); }},
-        {"FormCreate", [this](QObject* sender) { FormCreate(sender); }},
-    });
+    ApplyLayout(this, kHandlers);
     // Filled after the layout's fonts are set, so that the lists are not
     // laid out again for the new fonts.
     ComboBox1->SetItems(RoomUseItems());
@@ -43,16 +50,19 @@ void TForm1::ComboBox1Change(QObject*) {
         ClearFireLoad();
         return;
     }
+    // ComboBox3 first: emptying Edit7 and Edit8 runs ComboBox3Change, which
+    // would empty the use just chosen if a material were still named.
     ComboBox3->SetText("");
     Edit7->SetText("");
     Edit8->SetText("");
     Label11->SetCaption("Quantità:");
     const RoomUse* entry = FindRoomUse(use);
     if (!entry || !entry->fireLoad) {
-        // A name without a fire load must not stand beside another use's result.
+        // Decision: a room use without a fire load empties the fire load (docs/decisions.md)
         ClearFireLoad();
         return;
     }
+    // Decision: fire loads in the user's locale (docs/decisions.md)
     WriteFireLoad(*entry->fireLoad);
 }
 
@@ -62,6 +72,9 @@ void TForm1::ComboBox3Change(QObject*) {
         ClearFireLoad();
         return;
     }
+    // Emptied before anything is computed, so that no room use's load stays
+    // beside a material whose load is missing or fails. (ComboBox1's write
+    // and Edit1's run nothing; Edit2's runs Edit4Change, for an empty load.)
     ComboBox1->SetText("");
     Edit2->SetText("");
     Edit1->SetText("");
@@ -132,8 +145,7 @@ void TForm1::WriteDesignation() {
         return;
     }
     const double value = TextToNumber(roomClass, separators_);
-    // A characteristic that is none of the three clears the designation, so
-    // that no designation stays beside a class it does not belong to.
+    // Decision: an unknown characteristic empties the designation (docs/decisions.md)
     Edit6->SetText(Designation(characteristic, value).value_or(""));
 }
 

@@ -38,6 +38,7 @@ std::vector<std::uint8_t> ReadClipFile(const std::string& path) {
     if (file.get() < 0) throw CannotOpenAvi(AviError::Unreadable);
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) throw CannotOpenAvi(AviError::Unreadable);
+    // Decision: clips that are no regular file are refused (docs/decisions.md)
     if (!S_ISREG(status.st_mode)) throw CannotOpenAvi(AviError::NotRegularFile);
     if (status.st_size < 0 || static_cast<std::uint64_t>(status.st_size) > MaxClipFileBytes)
         throw CannotOpenAvi(AviError::FileTooLarge);

@@ -17,6 +17,7 @@ double MaterialFireLoad(const Material& material, std::string_view quantityText,
     const Extended product = Multiply(quantity, material.heatValue);
     const Extended area = TextToNumber(areaText, separators);
     const double load = ToDouble(Divide(product, area));
+    // Decision: a fire load of 10^18 MJ/mq or more is an overflow (docs/decisions.md)
     if (std::fabs(load) >= PatternLimit) throw EOverflow();
     return load;
 }

@@ -11,8 +11,10 @@ namespace fireload {
 // entry ("Colori e vernici, vendita di", "Officina meccanica, tornitura"):
 // they keep their place in the list and carry no fire load.
 struct RoomUse {
-    std::string_view name;           // the list item, character for character
-    std::optional<double> fireLoad;  // MJ per mq; whole numbers, 0 to 5500
+    std::string_view name;  // the list item, character for character
+    // MJ per mq; whole numbers, 0 to 5500. A number, not the catalogue's text:
+    // Decision: fire loads in the user's locale (docs/decisions.md)
+    std::optional<double> fireLoad;
 };
 
 // The 338 items of the room-use list, in list order (336 with an entry).

@@ -2,12 +2,11 @@
 // The replay script parser on any bytes. It returns actions or one script
 // error, never crashes. An error names a line of the script and says
 // something; actions come in script order, each on a line of the script.
-// Every action, written back as a script line (texts through Quoted), parses
-// again to the same action: what the parser accepted, it reads the same way
+// Every action, written back as a script line (ScriptLine), parses again
+// to the same action: what the parser accepted, it reads the same way
 // twice.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,60 +19,6 @@ namespace {
 
 using fuzzcheck::Require;
 using replay::Action;
-using replay::Verb;
-
-std::string Chord(const replay::KeyChord& chord) {
-    return std::string(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") +
-           (chord.alt ? "Alt+" : "") + chord.key;
-}
-
-// The action as a script line.
-std::string Line(const Action& action) {
-    switch (action.verb) {
-        case Verb::Pick:
-            return "pick " + action.control + " " + replay::Quoted(action.text);
-        case Verb::Type:
-            return "type " + action.control + " " + replay::Quoted(action.text);
-        case Verb::Paste:
-            return "paste " + action.control + " " + replay::Quoted(action.text);
-        case Verb::Key:
-            return "key " + action.control + " " + Chord(action.key);
-        case Verb::Clear:
-            return "clear " + action.control;
-        case Verb::Check:
-            return "check " + std::to_string(action.factor);
-        case Verb::Select:
-            return "select " + std::to_string(action.factor);
-        case Verb::Click:
-            return "click " + action.control;
-        case Verb::Dump:
-            return "dump";
-        case Verb::Expect:
-            return "expect " + action.control + " " + replay::Quoted(action.text);
-        case Verb::ExpectTicked:
-            return "expect ticked " + replay::Quoted(action.text);
-        case Verb::Trace:
-            return action.on ? "trace on" : "trace off";
-        case Verb::AboutClick:
-            return "about click " + action.control;
-        case Verb::AboutKey:
-            return "about key " + Chord(action.key);
-        case Verb::Open:
-            return "open " + replay::Quoted(action.text);
-        case Verb::Save:
-            return "save " + replay::Quoted(action.text);
-        case Verb::Report:
-            return "report " + replay::Quoted(action.text);
-        case Verb::New:
-            return "new";
-    }
-    std::abort();
-}
-
-bool Same(const Action& a, const Action& b) {
-    return a.verb == b.verb && a.control == b.control && a.text == b.text && a.factor == b.factor &&
-           a.on == b.on && Chord(a.key) == Chord(b.key);
-}
 
 std::size_t LineCount(std::string_view script) {
     std::size_t lines = 1;
@@ -98,13 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Action& action : actions) {
         Require(action.line > previous && action.line <= lines, "actions in script order");
         previous = action.line;
-        rewritten += Line(action) + "\n";
+        rewritten += replay::ScriptLine(action.act) + "\n";
     }
     const replay::ParseResult again = replay::ParseScript(rewritten);
     const auto* reread = std::get_if<std::vector<Action>>(&again);
     Require(reread != nullptr, "a written action parses again");
     Require(reread->size() == actions.size(), "as many actions again");
     for (std::size_t i = 0; i < actions.size(); ++i)
-        Require(Same((*reread)[i], actions[i]), "the same action again");
+        Require((*reread)[i].act == actions[i].act, "the same action again");
     return 0;
 }

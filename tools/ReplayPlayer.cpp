@@ -94,9 +94,7 @@ void Player::Step() {
         Finish(mismatched_ ? 1 : 0);
         return;
     }
-    // A person cannot act within the same instant as the last action: what
-    // that action left queued (a pick's re-selection of the box's text) is
-    // handled first, as the time between two actions would let it be.
+    // Decision: the replay player lets pending events through between actions (docs/decisions.md)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     const Action& action = actions_[next_++];
@@ -146,84 +144,71 @@ void Player::AwaitActive(QWidget* window, int line) {
 }
 
 void Player::Execute(const Action& action) {
-    AwaitActive(&program_.Form1(), action.line);
-    switch (action.verb) {
-        case Verb::Pick:
-            Pick(action);
-            break;
-        case Verb::Type:
-            Focus(MainControl(action.control));
-            TypeText(action.text);
-            break;
-        case Verb::Key:
-            Focus(MainControl(action.control));
-            PressKey(action.key);
-            break;
-        case Verb::Paste:
-            Focus(MainControl(action.control));
-            QApplication::clipboard()->setText(FromUtf8(action.text));
+    const int line = action.line;
+    AwaitActive(&program_.Form1(), line);
+    const Overloaded play{
+        [&](const act::Pick& pick) { Pick(pick, line); },
+        [&](const act::Type& type) {
+            Focus(ControlNamed(type.control, line));
+            TypeText(type.text);
+        },
+        [&](const act::Key& key) {
+            Focus(ControlNamed(key.control, line));
+            PressKey(key.key);
+        },
+        [&](const act::Paste& paste) {
+            Focus(ControlNamed(paste.control, line));
+            QApplication::clipboard()->setText(FromUtf8(paste.text));
             PressKey(KeyChord{"V", true, false, false});
-            break;
-        case Verb::Clear: {
-            QWidget* control = MainControl(action.control);
-            if (EditPartOf(control)->text().isEmpty()) break;
-            Focus(control);
+        },
+        [&](const act::Clear& clear) {
+            if (TextPartOf(clear.control, line)->text().isEmpty()) return;
+            Focus(ControlNamed(clear.control, line));
             PressKey(KeyChord{"Home"});
             PressKey(KeyChord{"End", false, true, false});
             PressKey(KeyChord{"Delete"});
-            break;
-        }
-        case Verb::Check:
-        case Verb::Select:
-            ClickFactor(action);
-            break;
-        case Verb::Click:
-            QTest::mouseClick(MainControl(action.control), Qt::LeftButton);
-            break;
-        case Verb::Dump:
-            Dump();
-            break;
-        case Verb::Expect:
-            Expect(action);
-            break;
-        case Verb::ExpectTicked:
-            ExpectTicked(action);
-            break;
-        case Verb::Trace:
-            tracing_ = action.on;
-            break;
-        case Verb::Open:
-            program_.File().Open(action.text);
-            break;
-        case Verb::Save:
-            program_.File().SaveAs(action.text);
-            break;
-        case Verb::Report:
-            program_.Sheet().ExportPdf(action.text);
-            break;
-        case Verb::New:
-            program_.File().New();
-            break;
-        case Verb::AboutClick:
-        case Verb::AboutKey:
-            throw ScriptFailure{action.line, "the About dialog is not open"};
-    }
+        },
+        [&](const act::Check& check) { ClickFactor(check.factor, true, line); },
+        [&](const act::Select& select) { ClickFactor(select.factor, false, line); },
+        [&](const act::Click& click) {
+            QTest::mouseClick(ControlNamed(click.control, line), Qt::LeftButton);
+        },
+        [&](const act::Dump&) { Dump(line); },
+        [&](const act::Expect& expect) { Expect(expect, line); },
+        [&](const act::Trace& trace) { tracing_ = trace.on; },
+        [&](const act::Open& open) { program_.File().Open(open.file); },
+        [&](const act::Save& save) { program_.File().SaveAs(save.file); },
+        [&](const act::Report& report) { program_.Sheet().ExportPdf(report.file); },
+        [&](const act::New&) { program_.File().New(); },
+        [&](const act::AboutClick&) {
+            throw ScriptFailure{line, "the About dialog is not open"};
+        },
+        [&](const act::AboutKey&) {
+            throw ScriptFailure{line, "the About dialog is not open"};
+        },
+    };
+    std::visit(play, action.act);
 }
 
 void Player::ExecuteAbout(const Action& action) {
-    TQuendraAboutForm& about = program_.AboutForm();
-    AwaitActive(&about, action.line);
-    if (action.verb == Verb::AboutKey) {
-        PressKey(action.key);
+    AwaitActive(&program_.AboutForm(), action.line);
+    if (const auto* key = std::get_if<act::AboutKey>(&action.act)) {
+        PressKey(key->key);
         return;
     }
-    if (action.verb != Verb::AboutClick)
+    const auto* click = std::get_if<act::AboutClick>(&action.act);
+    if (!click)
         throw ScriptFailure{action.line,
                             "only 'about click' and 'about key' while the About dialog is open"};
-    auto* target = about.findChild<QWidget*>(FromUtf8(action.control));
-    if (!target) throw ScriptFailure{action.line, "the About dialog has no " + action.control};
+    ClickAbout(click->control, action.line);
+}
+
+void Player::ClickAbout(const std::string& name, int line) {
+    TQuendraAboutForm& about = program_.AboutForm();
+    auto* target = about.findChild<QWidget*>(FromUtf8(name));
+    if (!target) throw ScriptFailure{line, "the About dialog has no " + name};
     QPoint point;
-    if (action.control.starts_with("Label")) {
+    if (name.starts_with("Label")) {
         point = target->rect().center();
     } else {
         // A point of the control that no control in front of it covers.
@@ -237,15 +222,23 @@ void Player::ExecuteAbout(const Action& action) {
                 }
             }
         }
-        if (!found) throw ScriptFailure{action.line, action.control + " is covered everywhere"};
+        if (!found) throw ScriptFailure{line, name + " is covered everywhere"};
     }
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, point);
 }
 
-QWidget* Player::MainControl(const std::string& name) const {
+// The script names only controls of kMainControls, which a test finds in the
+// layout; a name the window lacks all the same stops the script, in every build.
+QWidget* Player::ControlNamed(const std::string& name, int line) const {
     auto* control = program_.Form1().findChild<QWidget*>(FromUtf8(name));
-    Q_ASSERT(control);
+    if (!control) throw ScriptFailure{line, "the window has no control " + name};
     return control;
+}
+
+QLineEdit* Player::TextPartOf(const std::string& name, int line) const {
+    QLineEdit* edit = EditPartOf(ControlNamed(name, line));
+    if (!edit) throw ScriptFailure{line, name + " holds no text"};
+    return edit;
 }
 
 // As after a mouse click at the end of the text: caret at the end, nothing
@@ -277,13 +270,11 @@ void Player::TypeText(const std::string& text) {
     for (const QtKeyPress& press : KeyPressesTyping(FromUtf8(text))) Press(press);
 }
 
-void Player::Pick(const Action& action) {
-    auto* box = static_cast<QComboBox*>(MainControl(action.control));
-    const int item =
-        box->findText(FromUtf8(action.text), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (item < 0)
-        throw ScriptFailure{action.line,
-                            "no item " + Quoted(action.text) + " in " + action.control};
+void Player::Pick(const act::Pick& pick, int line) {
+    auto* box = qobject_cast<QComboBox*>(ControlNamed(pick.control, line));
+    if (!box) throw ScriptFailure{line, pick.control + " has no items"};
+    const int item = box->findText(FromUtf8(pick.item), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item < 0) throw ScriptFailure{line, "no item " + Quoted(pick.item) + " in " + pick.control};
     Focus(box);
     QTest::sendKeyEvent(QTest::Click, box, Qt::Key_F4, QString(), Qt::NoModifier);
     QAbstractItemView* list = box->view();
@@ -293,21 +284,28 @@ void Player::Pick(const Action& action) {
                       list->visualRect(index).center());
 }
 
-void Player::ClickFactor(const Action& action) {
+void Player::ClickFactor(int factor, bool inTheTickBox, int line) {
     TCheckListBox* list = program_.Form1().CheckListBox1;
-    if (action.factor >= list->count())
-        throw ScriptFailure{action.line, "unknown factor number " + std::to_string(action.factor)};
-    list->scrollToItem(list->item(action.factor));
-    const QRect cell = list->CheckCellRect(action.factor);
-    const QPoint at =
-        action.verb == Verb::Check ? cell.center() : QPoint(cell.right() + 20, cell.center().y());
+    if (factor >= list->count())
+        throw ScriptFailure{line, "unknown factor number " + std::to_string(factor)};
+    list->scrollToItem(list->item(factor));
+    const QRect cell = list->CheckCellRect(factor);
+    const QPoint at = inTheTickBox ? cell.center() : QPoint(cell.right() + 20, cell.center().y());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
-std::string Player::TextOf(const std::string& name) const {
-    TForm1& form = program_.Form1();
-    if (name == "Label11") return form.Label11->Caption();
-    return EditPartOf(MainControl(name))->text().toStdString();
+std::string Player::TextOf(const std::string& name, int line) const {
+    switch (KindOf(name).value_or(ControlKind::Edit)) {
+        case ControlKind::Ticks:
+            return Ticked();
+        case ControlKind::Label: {
+            const auto* label = program_.Form1().findChild<TLabel*>(FromUtf8(name));
+            if (!label) throw ScriptFailure{line, "the window has no label " + name};
+            return label->Caption();
+        }
+        default:
+            return TextPartOf(name, line)->text().toStdString();
+    }
 }
 
 std::string Player::Ticked() const {
@@ -321,31 +319,23 @@ std::string Player::Ticked() const {
     return ticked;
 }
 
-void Player::Dump() {
-    for (const char* name : {"ComboBox1", "ComboBox3", "Edit7", "Edit8", "Label11", "Edit1",
-                             "Edit2", "Edit3", "Edit4", "Edit5", "ComboBox2", "Edit6"}) {
-        Print(std::string(name) + " " + Quoted(TextOf(name)));
+void Player::Dump(int line) {
+    for (const auto& [name, kind] : kMainControls) {
+        if (kShowingText.Has(kind))
+            Print(std::string(name) + " " + Quoted(TextOf(std::string(name), line)));
     }
-    Print("ticked " + Quoted(Ticked()));
     const TForm1& form = program_.Form1();
     Print(std::string("Animate1 ") + (form.Animate1->isHidden() ? "hidden " : "visible ") +
           std::to_string(form.Animate1->width()) + "x" + std::to_string(form.Animate1->height()));
     Print(std::string("Image1 ") + (form.Image1->isHidden() ? "hidden" : "visible"));
 }
 
-void Player::Expect(const Action& action) {
-    const std::string actual = TextOf(action.control);
-    if (actual == action.text) return;
+void Player::Expect(const act::Expect& expect, int line) {
+    const std::string actual = TextOf(expect.control, line);
+    if (actual == expect.text) return;
     mismatched_ = true;
-    Print("mismatch " + action.control + " expected " + Quoted(action.text) + " got " +
+    Print("mismatch " + expect.control + " expected " + Quoted(expect.text) + " got " +
           Quoted(actual));
-}
-
-void Player::ExpectTicked(const Action& action) {
-    const std::string actual = Ticked();
-    if (actual == action.text) return;
-    mismatched_ = true;
-    Print("mismatch ticked expected " + Quoted(action.text) + " got " + Quoted(actual));
 }
 
 }  // namespace replay

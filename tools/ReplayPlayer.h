@@ -11,6 +11,7 @@
 #include "tools/ReplayScript.h"
 
 class Program;
+class QLineEdit;
 class QWidget;
 
 namespace replay {
@@ -50,13 +51,14 @@ private:
     void Press(const QtKeyPress& press);
     void PressKey(const KeyChord& chord);
     void TypeText(const std::string& text);
-    void Pick(const Action& action);
-    void ClickFactor(const Action& action);
-    void Dump();
-    void Expect(const Action& action);
-    void ExpectTicked(const Action& action);
-    QWidget* MainControl(const std::string& name) const;
-    std::string TextOf(const std::string& name) const;
+    void Pick(const act::Pick& pick, int line);
+    void ClickFactor(int factor, bool inTheTickBox, int line);
+    void ClickAbout(const std::string& name, int line);
+    void Dump(int line);
+    void Expect(const act::Expect& expect, int line);
+    QWidget* ControlNamed(const std::string& name, int line) const;
+    QLineEdit* TextPartOf(const std::string& name, int line) const;
+    std::string TextOf(const std::string& name, int line) const;
     std::string Ticked() const;
 
     Program& program_;

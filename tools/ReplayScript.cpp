@@ -14,35 +14,6 @@ namespace replay {
 
 namespace {
 
-constexpr std::array kComboBoxes = {"ComboBox1", "ComboBox2", "ComboBox3"};
-constexpr std::array kTextControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1",
-                                      "Edit2",     "Edit3",     "Edit4",     "Edit5",
-                                      "Edit6",     "Edit7",     "Edit8"};
-constexpr std::array kFocusControls = {"ComboBox1", "ComboBox2",     "ComboBox3", "Edit1",  "Edit2",
-                                       "Edit3",     "Edit4",         "Edit5",     "Edit6",  "Edit7",
-                                       "Edit8",     "CheckListBox1", "Button1",   "Button2"};
-constexpr std::array kButtons = {"Button1", "Button2"};
-constexpr std::array kExpectControls = {"ComboBox1", "ComboBox2", "ComboBox3", "Edit1",
-                                        "Edit2",     "Edit3",     "Edit4",     "Edit5",
-                                        "Edit6",     "Edit7",     "Edit8",     "Label11"};
-
-template <std::size_t N>
-bool OneOf(std::string_view word, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(),
-                       [word](const char* name) { return word == name; });
-}
-
-bool IsAboutControl(std::string_view name) {
-    if (name == "ProgramIcon" || name == "Panel1" || name == "Panel2" || name == "Button1")
-        return true;
-    if (!name.starts_with("Label")) return false;
-    int number = 0;
-    const std::string_view digits = name.substr(5);
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    return error == std::errc() && end == digits.data() + digits.size() && digits[0] != '0' &&
-           number >= 1 && number <= 16;
-}
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -124,8 +95,7 @@ bool ParseKey(std::string_view word, KeyChord& chord) {
         *flag = true;
         word.remove_prefix(plus + 1);
     }
-    const auto& names = KeyNames();
-    const bool named = std::find(names.begin(), names.end(), word) != names.end();
+    const bool named = std::find(kKeyNames.begin(), kKeyNames.end(), word) != kKeyNames.end();
     const bool letterOrDigit = word.size() == 1 && ((word[0] >= 'A' && word[0] <= 'Z') ||
                                                     (word[0] >= '0' && word[0] <= '9'));
     if (!named && !letterOrDigit) return false;
@@ -133,179 +103,245 @@ bool ParseKey(std::string_view word, KeyChord& chord) {
     return true;
 }
 
-class Parser {
-public:
-    ParseResult Parse(std::string_view script) {
-        // Some editors begin a UTF-8 file with a byte-order mark.
-        if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
-        int number = 0;
-        while (!script.empty()) {
-            const auto end = script.find('\n');
-            std::string_view line = script.substr(0, end);
-            script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
-            ++number;
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-            if (!document::IsUtf8(line)) return ScriptError{number, "the line is not UTF-8"};
-            const auto first = line.find_first_not_of(" \t");
-            if (first == std::string_view::npos || line[first] == '#') continue;
-            std::string error;
-            std::vector<Word> words;
-            if (!LineReader(line).Split(words, error)) return ScriptError{number, error};
-            Action action;
-            action.line = number;
-            if (!ParseAction(words, action, error)) return ScriptError{number, error};
-            actions_.push_back(std::move(action));
-        }
-        return std::move(actions_);
-    }
+// The arguments of a line, read by the letters of its verb's shape.
+struct Args {
+    std::string control;
+    std::string text;
+    KeyChord key;
+    int factor = 0;
+    bool on = false;
+};
 
-private:
-    // Checks the words after the verb: a pattern of 'c' (control word), 'w'
-    // (other word) and 't' (quoted text).
-    static bool Shape(const std::vector<Word>& words, std::string_view pattern,
-                      std::string& error) {
-        if (words.size() - 1 != pattern.size()) {
-            error = "'" + words[0].text + "' takes " + std::to_string(pattern.size()) +
-                    " argument" + (pattern.size() == 1 ? "" : "s");
+// A verb of the language: the words that name it, the words after them, one
+// letter each,
+//   c  a control of the main window, of a kind in `controls`
+//   a  a control of the About dialog
+//   k  a key chord
+//   f  a factor number, from 0
+//   o  on or off
+//   t  a quoted text
+//   n  a file name: a quoted text, not empty
+// and the act it makes of them.
+struct VerbForm {
+    std::string_view words;
+    std::string_view shape;
+    ControlKinds controls;
+    Act (*make)(const Args&);
+};
+
+constexpr ControlKinds kNoControl = {};
+constexpr ControlKinds kComboBoxes = {ControlKind::ComboBox};
+constexpr ControlKinds kButtons = {ControlKind::Button};
+constexpr ControlKinds kHoldingText = {ControlKind::ComboBox, ControlKind::Edit};
+constexpr ControlKinds kFocusable = {ControlKind::ComboBox, ControlKind::Edit,
+                                     ControlKind::CheckListBox, ControlKind::Button};
+
+// The arguments of each verb are read in order: an error names the first
+// that is wrong. One verb a line, aligned, reads as the table it is.
+// clang-format off
+const VerbForm kVerbs[] = {
+    {"pick",        "ct", kComboBoxes,  [](const Args& a) -> Act { return act::Pick{a.control, a.text}; }},
+    {"type",        "ct", kFocusable,   [](const Args& a) -> Act { return act::Type{a.control, a.text}; }},
+    {"key",         "ck", kFocusable,   [](const Args& a) -> Act { return act::Key{a.control, a.key}; }},
+    {"paste",       "ct", kHoldingText, [](const Args& a) -> Act { return act::Paste{a.control, a.text}; }},
+    {"clear",       "c",  kHoldingText, [](const Args& a) -> Act { return act::Clear{a.control}; }},
+    {"check",       "f",  kNoControl,   [](const Args& a) -> Act { return act::Check{a.factor}; }},
+    {"select",      "f",  kNoControl,   [](const Args& a) -> Act { return act::Select{a.factor}; }},
+    {"click",       "c",  kButtons,     [](const Args& a) -> Act { return act::Click{a.control}; }},
+    {"dump",        "",   kNoControl,   [](const Args&) -> Act { return act::Dump{}; }},
+    {"expect",      "ct", kShowingText, [](const Args& a) -> Act { return act::Expect{a.control, a.text}; }},
+    {"trace",       "o",  kNoControl,   [](const Args& a) -> Act { return act::Trace{a.on}; }},
+    {"about click", "a",  kNoControl,   [](const Args& a) -> Act { return act::AboutClick{a.control}; }},
+    {"about key",   "k",  kNoControl,   [](const Args& a) -> Act { return act::AboutKey{a.key}; }},
+    {"open",        "n",  kNoControl,   [](const Args& a) -> Act { return act::Open{a.text}; }},
+    {"save",        "n",  kNoControl,   [](const Args& a) -> Act { return act::Save{a.text}; }},
+    {"report",      "n",  kNoControl,   [](const Args& a) -> Act { return act::Report{a.text}; }},
+    {"new",         "",   kNoControl,   [](const Args&) -> Act { return act::New{}; }},
+};
+// clang-format on
+
+// "about click" -> {"about", "click"};  "pick" -> {"pick", ""}
+std::pair<std::string_view, std::string_view> SplitVerb(std::string_view words) {
+    const auto blank = words.find(' ');
+    if (blank == std::string_view::npos) return {words, {}};
+    return {words.substr(0, blank), words.substr(blank + 1)};
+}
+
+// The verb a line begins with, and how many of its words name it.
+const VerbForm* FindVerb(const std::vector<Word>& words, std::size_t& named, std::string& error) {
+    std::string choices;
+    for (const VerbForm& form : kVerbs) {
+        const auto [first, second] = SplitVerb(form.words);
+        if (first != words[0].text) continue;
+        named = second.empty() ? 1 : 2;
+        if (second.empty()) return &form;
+        if (words.size() > 1 && !words[1].quoted && words[1].text == second) return &form;
+        choices += (choices.empty() ? "" : " or ") + std::string(second);
+    }
+    error = choices.empty() ? "unknown action '" + words[0].text + "'"
+                            : "'" + words[0].text + "' takes " + choices;
+    return nullptr;
+}
+
+// The number of arguments, and which of them are quoted.
+bool CheckShape(std::string_view verb, const Word* arguments, std::size_t count,
+                std::string_view shape, std::string& error) {
+    if (count != shape.size()) {
+        error = "'" + std::string(verb) + "' takes " + std::to_string(shape.size()) + " argument" +
+                (shape.size() == 1 ? "" : "s");
+        return false;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool wantText = shape[i] == 't' || shape[i] == 'n';
+        if (arguments[i].quoted != wantText) {
+            error = "argument " + std::to_string(i + 1) + " of '" + std::string(verb) +
+                    "' must be " + (wantText ? "a quoted text" : "a word");
             return false;
         }
-        for (std::size_t i = 0; i < pattern.size(); ++i) {
-            const bool wantText = pattern[i] == 't';
-            if (words[i + 1].quoted != wantText) {
-                error = std::string("argument ") + std::to_string(i + 1) + " of '" + words[0].text +
-                        "' must be " + (wantText ? "a quoted text" : "a word");
-                return false;
-            }
-        }
-        return true;
     }
+    return true;
+}
 
-    template <std::size_t N>
-    static bool Control(const std::string& name, const std::array<const char*, N>& allowed,
-                        std::string_view verb, std::string& error) {
-        if (OneOf(name, allowed)) return true;
-        error = "unknown control '" + name + "' for '" + std::string(verb) + "'";
-        return false;
-    }
-
-    static bool Factor(const std::string& word, int& factor, std::string& error) {
-        const auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), factor);
-        if (failure == std::errc() && end == word.data() + word.size() && factor >= 0) return true;
-        error = "unknown factor number '" + word + "'";
-        return false;
-    }
-
-    static bool Key(const std::string& word, KeyChord& key, std::string& error) {
-        if (ParseKey(word, key)) return true;
-        error = "unknown key '" + word + "'";
-        return false;
-    }
-
-    static bool ParseAction(const std::vector<Word>& words, Action& action, std::string& error) {
-        if (words[0].quoted) {
-            error = "a line must begin with an action";
-            return false;
-        }
-        const std::string& verb = words[0].text;
-        auto arg = [&words](std::size_t i) -> const std::string& { return words[i].text; };
-        if (verb == "pick" || verb == "type" || verb == "paste") {
-            action.verb = verb == "pick" ? Verb::Pick : verb == "type" ? Verb::Type : Verb::Paste;
-            if (!Shape(words, "ct", error)) return false;
-            const bool known = verb == "pick"   ? Control(arg(1), kComboBoxes, verb, error)
-                               : verb == "type" ? Control(arg(1), kFocusControls, verb, error)
-                                                : Control(arg(1), kTextControls, verb, error);
-            action.control = arg(1);
-            action.text = arg(2);
-            return known;
-        }
-        if (verb == "key") {
-            action.verb = Verb::Key;
-            if (!Shape(words, "cw", error) || !Control(arg(1), kFocusControls, verb, error))
-                return false;
-            action.control = arg(1);
-            return Key(arg(2), action.key, error);
-        }
-        if (verb == "clear") {
-            action.verb = Verb::Clear;
-            action.control = words.size() > 1 ? arg(1) : "";
-            return Shape(words, "c", error) && Control(arg(1), kTextControls, verb, error);
-        }
-        if (verb == "check" || verb == "select") {
-            action.verb = verb == "check" ? Verb::Check : Verb::Select;
-            return Shape(words, "w", error) && Factor(arg(1), action.factor, error);
-        }
-        if (verb == "click") {
-            action.verb = Verb::Click;
-            action.control = words.size() > 1 ? arg(1) : "";
-            return Shape(words, "c", error) && Control(arg(1), kButtons, verb, error);
-        }
-        if (verb == "dump") {
-            action.verb = Verb::Dump;
-            return Shape(words, "", error);
-        }
-        if (verb == "expect") {
-            if (!Shape(words, "ct", error)) return false;
-            action.text = arg(2);
-            action.control = arg(1);
-            if (arg(1) == "ticked") {
-                action.verb = Verb::ExpectTicked;
+bool ReadArgument(char letter, const std::string& word, const VerbForm& form, std::string_view verb,
+                  Args& into, std::string& error) {
+    const std::string quotedVerb = "'" + std::string(verb) + "'";
+    switch (letter) {
+        case 'c': {
+            const std::optional<ControlKind> kind = KindOf(word);
+            if (kind && form.controls.Has(*kind)) {
+                into.control = word;
                 return true;
             }
-            action.verb = Verb::Expect;
-            return Control(arg(1), kExpectControls, verb, error);
-        }
-        if (verb == "trace") {
-            action.verb = Verb::Trace;
-            if (!Shape(words, "w", error)) return false;
-            action.on = arg(1) == "on";
-            if (action.on || arg(1) == "off") return true;
-            error = "'trace' takes on or off";
+            error = "unknown control '" + word + "' for " + quotedVerb;
             return false;
         }
-        if (verb == "about") {
-            if (words.size() < 2 || words[1].quoted) {
-                error = "'about' takes click or key";
+        case 'a':
+            if (std::find(kAboutControls.begin(), kAboutControls.end(), word) !=
+                kAboutControls.end()) {
+                into.control = word;
+                return true;
+            }
+            error = "unknown control '" + word + "' of the About dialog";
+            return false;
+        case 'k':
+            if (ParseKey(word, into.key)) return true;
+            error = "unknown key '" + word + "'";
+            return false;
+        case 'f': {
+            const char* end = word.data() + word.size();
+            const auto [stop, failure] = std::from_chars(word.data(), end, into.factor);
+            if (failure == std::errc() && stop == end && into.factor >= 0) return true;
+            error = "unknown factor number '" + word + "'";
+            return false;
+        }
+        case 'o':
+            into.on = word == "on";
+            if (into.on || word == "off") return true;
+            error = quotedVerb + " takes on or off";
+            return false;
+        case 'n':
+            if (word.empty()) {
+                error = quotedVerb + " takes a file name";
                 return false;
             }
-            const std::vector<Word> rest(words.begin() + 1, words.end());
-            if (arg(1) == "click") {
-                action.verb = Verb::AboutClick;
-                if (!Shape(rest, "c", error)) return false;
-                action.control = rest[1].text;
-                if (IsAboutControl(action.control)) return true;
-                error = "unknown control '" + action.control + "' of the About dialog";
-                return false;
-            }
-            if (arg(1) == "key") {
-                action.verb = Verb::AboutKey;
-                return Shape(rest, "w", error) && Key(rest[1].text, action.key, error);
-            }
-            error = "'about' takes click or key";
-            return false;
-        }
-        if (verb == "open" || verb == "save" || verb == "report") {
-            action.verb = verb == "open" ? Verb::Open : verb == "save" ? Verb::Save : Verb::Report;
-            if (!Shape(words, "t", error)) return false;
-            action.text = arg(1);
-            if (!action.text.empty()) return true;
-            error = "'" + verb + "' takes a file name";
-            return false;
-        }
-        if (verb == "new") {
-            action.verb = Verb::New;
-            return Shape(words, "", error);
-        }
-        error = "unknown action '" + verb + "'";
-        return false;
+            [[fallthrough]];
+        case 't':
+            into.text = word;
+            return true;
     }
+    error = "no argument of shape '" + std::string(1, letter) + "'";
+    return false;
+}
 
-    std::vector<Action> actions_;
-};
+std::optional<Act> ParseAction(const std::vector<Word>& words, std::string& error) {
+    if (words[0].quoted) {
+        error = "a line must begin with an action";
+        return std::nullopt;
+    }
+    std::size_t named = 0;
+    const VerbForm* form = FindVerb(words, named, error);
+    if (!form) return std::nullopt;
+    // An error names the verb by its last word: 'click' of "about click".
+    const std::string_view verb =
+        named == 1 ? SplitVerb(form->words).first : SplitVerb(form->words).second;
+    const Word* arguments = words.data() + named;
+    if (!CheckShape(verb, arguments, words.size() - named, form->shape, error)) return std::nullopt;
+    Args read;
+    for (std::size_t i = 0; i < form->shape.size(); ++i) {
+        if (!ReadArgument(form->shape[i], arguments[i].text, *form, verb, read, error))
+            return std::nullopt;
+    }
+    return form->make(read);
+}
+
+ParseResult Parse(std::string_view script) {
+    // Some editors begin a UTF-8 file with a byte-order mark.
+    if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
+    std::vector<Action> actions;
+    int number = 0;
+    while (!script.empty()) {
+        const auto end = script.find('\n');
+        std::string_view line = script.substr(0, end);
+        script = end == std::string_view::npos ? std::string_view() : script.substr(end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!document::IsUtf8(line)) return ScriptError{number, "the line is not UTF-8"};
+        const auto first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        std::string error;
+        std::vector<Word> words;
+        if (!LineReader(line).Split(words, error)) return ScriptError{number, error};
+        std::optional<Act> act = ParseAction(words, error);
+        if (!act) return ScriptError{number, error};
+        actions.push_back({number, std::move(*act)});
+    }
+    return actions;
+}
+
+std::string Chord(const KeyChord& chord) {
+    return std::string(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") +
+           (chord.alt ? "Alt+" : "") + chord.key;
+}
 
 }  // namespace
 
+std::optional<ControlKind> KindOf(std::string_view control) {
+    for (const MainControl& known : kMainControls) {
+        if (known.name == control) return known.kind;
+    }
+    return std::nullopt;
+}
+
 ParseResult ParseScript(std::string_view script) {
-    return Parser().Parse(script);
+    return Parse(script);
+}
+
+std::string ScriptLine(const Act& act) {
+    const auto controlAndText = [](std::string_view verb, const std::string& control,
+                                   const std::string& text) {
+        return std::string(verb) + " " + control + " " + Quoted(text);
+    };
+    return std::visit(
+        Overloaded{
+            [&](const act::Pick& a) { return controlAndText("pick", a.control, a.item); },
+            [&](const act::Type& a) { return controlAndText("type", a.control, a.text); },
+            [](const act::Key& a) { return "key " + a.control + " " + Chord(a.key); },
+            [&](const act::Paste& a) { return controlAndText("paste", a.control, a.text); },
+            [](const act::Clear& a) { return "clear " + a.control; },
+            [](const act::Check& a) { return "check " + std::to_string(a.factor); },
+            [](const act::Select& a) { return "select " + std::to_string(a.factor); },
+            [](const act::Click& a) { return "click " + a.control; },
+            [](const act::Dump&) { return std::string("dump"); },
+            [&](const act::Expect& a) { return controlAndText("expect", a.control, a.text); },
+            [](const act::Trace& a) { return std::string(a.on ? "trace on" : "trace off"); },
+            [](const act::AboutClick& a) { return "about click " + a.control; },
+            [](const act::AboutKey& a) { return "about key " + Chord(a.key); },
+            [](const act::Open& a) { return "open " + Quoted(a.file); },
+            [](const act::Save& a) { return "save " + Quoted(a.file); },
+            [](const act::Report& a) { return "report " + Quoted(a.file); },
+            [](const act::New&) { return std::string("new"); },
+        },
+        act);
 }
 
 std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& err) {
@@ -326,14 +362,6 @@ std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& er
         return std::nullopt;
     }
     return std::get<std::vector<Action>>(std::move(parsed));
-}
-
-const std::vector<std::string_view>& KeyNames() {
-    static const std::vector<std::string_view> names = {
-        "Backspace", "Delete", "Space", "Enter",  "Escape",   "Tab",    "Up",  "Down", "Left",
-        "Right",     "Home",   "End",   "PageUp", "PageDown", "Insert", "F1",  "F2",   "F3",
-        "F4",        "F5",     "F6",    "F7",     "F8",       "F9",     "F10", "F11",  "F12"};
-    return names;
 }
 
 }  // namespace replay

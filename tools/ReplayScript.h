@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,43 +18,181 @@
 // from the window, so that it can be fuzzed on its own.
 namespace replay {
 
-enum class Verb {
-    Pick,
-    Type,
-    Key,
-    Paste,
-    Clear,
-    Check,
-    Select,
-    Click,
-    Dump,
-    Expect,
-    ExpectTicked,
-    Trace,
-    AboutClick,
-    AboutKey,
-    Open,
-    Save,
-    Report,
-    New,
-};
+// The key names a chord may end with, besides one letter or digit. The
+// player's table of Qt keys (tools/ReplayKeys.cpp) is checked against this
+// list when it compiles: a name in one list only would not build.
+inline constexpr auto kKeyNames = std::to_array<std::string_view>(
+    {"Backspace", "Delete", "Space", "Enter",  "Escape",   "Tab",    "Up",  "Down", "Left",
+     "Right",     "Home",   "End",   "PageUp", "PageDown", "Insert", "F1",  "F2",   "F3",
+     "F4",        "F5",     "F6",    "F7",     "F8",       "F9",     "F10", "F11",  "F12"});
 
 // A key as the script names it: "Backspace", "A", "Ctrl+A", "Shift+Tab".
 struct KeyChord {
-    std::string key;  // a key name from KeyNames(), or one letter or digit
+    std::string key;  // a name from kKeyNames, or one letter or digit
     bool ctrl = false;
     bool shift = false;
     bool alt = false;
+    bool operator==(const KeyChord&) const = default;
 };
 
+// What a control of the main window is, as far as a script is concerned.
+enum class ControlKind {
+    ComboBox,      // takes the focus, holds a text, has items to pick
+    Edit,          // takes the focus, holds a text
+    Label,         // shows a text
+    CheckListBox,  // takes the focus
+    Button,        // takes the focus, is clicked
+    Ticks,         // what CheckListBox1 has ticked, read as "0,8"
+};
+
+struct MainControl {
+    std::string_view name;
+    ControlKind kind;
+};
+
+// The controls of the main window a script names, in the order dump prints
+// those that show a text. The names are the layout's
+// (resources/layouts/TorvelaMainUnit.ui), and its widgets are of these kinds;
+// a test holds the two together, and the player stops the script on a name
+// the window lacks.
+inline constexpr auto kMainControls = std::to_array<MainControl>({
+    {"ComboBox1", ControlKind::ComboBox},
+    {"ComboBox3", ControlKind::ComboBox},
+    {"Edit7", ControlKind::Edit},
+    {"Edit8", ControlKind::Edit},
+    {"Label11", ControlKind::Label},
+    {"Edit1", ControlKind::Edit},
+    {"Edit2", ControlKind::Edit},
+    {"Edit3", ControlKind::Edit},
+    {"Edit4", ControlKind::Edit},
+    {"Edit5", ControlKind::Edit},
+    {"ComboBox2", ControlKind::ComboBox},
+    {"Edit6", ControlKind::Edit},
+    {"ticked", ControlKind::Ticks},
+    {"CheckListBox1", ControlKind::CheckListBox},
+    {"Button1", ControlKind::Button},
+    {"Button2", ControlKind::Button},
+});
+
+// The kind of the control named, or nothing for a name not in kMainControls.
+std::optional<ControlKind> KindOf(std::string_view control);
+
+// The controls of the About dialog a script clicks, as its layout names them
+// (resources/layouts/QuendraAboutUnit.ui); the same test holds them together.
+inline constexpr auto kAboutControls = std::to_array<std::string_view>(
+    {"ProgramIcon", "Panel1",  "Panel2",  "Button1", "Label1",  "Label2", "Label3",
+     "Label4",      "Label5",  "Label6",  "Label7",  "Label8",  "Label9", "Label10",
+     "Label11",     "Label12", "Label13", "Label14", "Label15", "Label16"});
+
+// A set of control kinds: those a verb may name.
+class ControlKinds {
+public:
+    constexpr ControlKinds(std::initializer_list<ControlKind> kinds) {
+        for (const ControlKind kind : kinds) bits_ |= Bit(kind);
+    }
+    constexpr bool Has(ControlKind kind) const { return (bits_ & Bit(kind)) != 0; }
+
+private:
+    static constexpr unsigned Bit(ControlKind kind) { return 1u << static_cast<unsigned>(kind); }
+    unsigned bits_ = 0;
+};
+
+// What expect reads and dump prints.
+inline constexpr ControlKinds kShowingText = {ControlKind::ComboBox, ControlKind::Edit,
+                                              ControlKind::Label, ControlKind::Ticks};
+
+// One action per verb, each with the arguments its verb takes.
+namespace act {
+struct Pick {
+    std::string control;
+    std::string item;
+    bool operator==(const Pick&) const = default;
+};
+struct Type {
+    std::string control;
+    std::string text;
+    bool operator==(const Type&) const = default;
+};
+struct Key {
+    std::string control;
+    KeyChord key;
+    bool operator==(const Key&) const = default;
+};
+struct Paste {
+    std::string control;
+    std::string text;
+    bool operator==(const Paste&) const = default;
+};
+struct Clear {
+    std::string control;
+    bool operator==(const Clear&) const = default;
+};
+struct Check {  // a click in the factor's tick box
+    int factor = 0;
+    bool operator==(const Check&) const = default;
+};
+struct Select {  // a click on the factor's text, beside the tick box
+    int factor = 0;
+    bool operator==(const Select&) const = default;
+};
+struct Click {
+    std::string control;
+    bool operator==(const Click&) const = default;
+};
+struct Dump {
+    bool operator==(const Dump&) const = default;
+};
+struct Expect {
+    std::string control;  // "ticked" for the ticks of CheckListBox1
+    std::string text;
+    bool operator==(const Expect&) const = default;
+};
+struct Trace {
+    bool on = false;
+    bool operator==(const Trace&) const = default;
+};
+struct AboutClick {
+    std::string control;  // of the About dialog
+    bool operator==(const AboutClick&) const = default;
+};
+struct AboutKey {
+    KeyChord key;
+    bool operator==(const AboutKey&) const = default;
+};
+struct Open {
+    std::string file;
+    bool operator==(const Open&) const = default;
+};
+struct Save {
+    std::string file;
+    bool operator==(const Save&) const = default;
+};
+struct Report {
+    std::string file;
+    bool operator==(const Report&) const = default;
+};
+struct New {
+    bool operator==(const New&) const = default;
+};
+}  // namespace act
+
+using Act =
+    std::variant<act::Pick, act::Type, act::Key, act::Paste, act::Clear, act::Check, act::Select,
+                 act::Click, act::Dump, act::Expect, act::Trace, act::AboutClick, act::AboutKey,
+                 act::Open, act::Save, act::Report, act::New>;
+
+// The handlers of a std::visit on an Act, one for each kind of act.
+template <typename... Handlers>
+struct Overloaded : Handlers... {
+    using Handlers::operator()...;
+};
+// Which g++ deduces on its own, and clang before 17 does not.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
+
 struct Action {
-    Verb verb{};
-    int line = 0;         // 1-based line of the script
-    std::string control;  // the control or dialog control named
-    std::string text;     // unescaped text argument; the file of open, save, report
-    int factor = 0;       // check, select
-    bool on = false;      // trace
-    KeyChord key;         // key, about key
+    int line = 0;  // 1-based line of the script
+    Act act;
 };
 
 struct ScriptError {
@@ -66,6 +206,12 @@ using ParseResult = std::variant<std::vector<Action>, ScriptError>;
 //   ParseScript("jump Edit1")  -> ScriptError{1, "unknown action 'jump'"}
 ParseResult ParseScript(std::string_view script);
 
+// The act as one line of a script, which ParseScript reads back as the same
+// act; modifiers in the order Ctrl, Shift, Alt:
+//   act::Key{"Edit1", {"End", true, true}}  -> "key Edit1 Ctrl+Shift+End"
+//   act::Expect{"ticked", "0,8"}            -> "expect ticked \"0,8\""
+std::string ScriptLine(const Act& act);
+
 // Texts in double quotes, shared with the .calcolo files (document/QuotedText.h):
 //   Quoted("a\"b") -> "\"a\\\"b\""    Unquoted("\"a\\xb\"") -> nothing
 using document::Quoted;
@@ -75,8 +221,5 @@ using document::Unquoted;
 // file that cannot be read, or a script error, is told on err as
 // "line N: ..." and gives nothing.
 std::optional<std::vector<Action>> LoadScript(const char* path, std::ostream& err);
-
-// The key names a chord may end with, besides one letter or digit.
-const std::vector<std::string_view>& KeyNames();
 
 }  // namespace replay

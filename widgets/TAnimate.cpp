@@ -32,8 +32,7 @@ void TAnimate::SetActive(bool active) {
 void TAnimate::Open() {
     auto clip = std::make_unique<avi::AviClip>(
         avi::ReadAviClip(avi::ReadClipFile(QFile::encodeName(fileName_).toStdString())));
-    // The flame is a small picture in a corner: a clip the window could not
-    // show whole would only cost memory and a core to play.
+    // Decision: clips larger than the window are refused (docs/decisions.md)
     const QWidget* host = window();
     if (clip->Width() > host->width() || clip->Height() > host->height())
         throw avi::CannotOpenAvi(avi::AviError::LargerThanWindow);

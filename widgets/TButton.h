@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <string_view>
 
-#include "widgets/TNotifyEvent.h"
+#include "widgets/TComponent.h"
 
 // A push button. It raises OnClick on a mouse click, on the space bar or
 // Enter while it has the focus, and on Alt with the underlined letter of its

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/TNotifyEvent.h"
+#include "widgets/TComponent.h"
 
 // A list of items, each with a flat two-state check box at the start of its
 // row. It raises OnClickCheck once after each toggle by the user, and at no

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <string_view>
 
-#include "widgets/TNotifyEvent.h"
+#include "widgets/TComponent.h"
 
 // OnClick for a control that is not a button (a picture, a panel): a press
 // and a release of the left mouse button, both inside the control.

@@ -69,6 +69,7 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent), editor_(new Editor(th
     disconnect(editor_, &QLineEdit::returnPressed, this, nullptr);
     disconnect(editor_, &QLineEdit::editingFinished, this, nullptr);
 
+    // Decision: a combo box's item is selected only while the box shows it (docs/decisions.md)
     connect(editor_, &QLineEdit::textChanged, this, [this] {
         if (!ownEdit_) selectedItem_ = -1;
     });
@@ -86,7 +87,7 @@ void TComboBox::SetText(std::string_view newText) {
     const QString replacement = FromUtf8(newText);
     if (replacement == editor_->text()) return;
     editor_->setText(replacement);
-    // Shows the beginning of a long text, as the classic control did.
+    // Decision: a handler's write leaves the caret at the start (docs/decisions.md)
     editor_->setCursorPosition(0);
 }
 
@@ -134,8 +135,7 @@ bool TComboBox::HandleEditorKey(QKeyEvent* event) {
     for (int item = 0; item < count(); ++item) {
         if (itemText(item).startsWith(typed, Qt::CaseInsensitive)) {
             const QString completed = typed + itemText(item).mid(typed.size());
-            // Typed in another letter case, the same item's completion changes
-            // the text, and the handler must see the text the box now shows.
+            // Decision: a completion in another letter case raises the change (docs/decisions.md)
             const bool unchanged = selectedItem_ == item && completed == text;
             {
                 QScopedValueRollback guard(ownEdit_, true);

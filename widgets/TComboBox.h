@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "widgets/TNotifyEvent.h"
+#include "widgets/TComponent.h"
 
 // An editable drop-down combo box with automatic completion. It reports only
 // the user's changes with OnChange; a program write raises nothing.

@@ -19,8 +19,7 @@ void TEdit::SetText(std::string_view newText) {
     const QString replacement = FromUtf8(newText);
     if (replacement == text()) return;
     setText(replacement);
-    // A written figure shows its beginning, as the classic edit control did;
-    // Qt would leave the caret at the end and scroll a long text to its tail.
+    // Decision: a handler's write leaves the caret at the start (docs/decisions.md)
     setCursorPosition(0);
 }
 

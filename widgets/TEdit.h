@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "widgets/TNotifyEvent.h"
+#include "widgets/TComponent.h"
 
 // An edit box. It reports every change of its text, by the user (typing,
 // deleting, cutting, pasting, undoing) or by a program write, with OnChange

@@ -4,8 +4,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "widgets/TNotifyEvent.h"
 
@@ -21,10 +23,19 @@ class QEventLoop;
 // to the application's error box there, at the control that raised the event.
 // So an error in a handler that runs inside another handler's write is shown
 // when it leaves the nested handler, and the outer write returns normally.
+//
+// The layout's look (scaling, fonts, colours) is in TFormLook.cpp; the
+// runtime (wiring, handlers, the modal loop) in TForm.cpp.
 class TForm : public QWidget {
 public:
-    using Handler = std::function<void(QObject* sender)>;
-    using HandlerTable = std::map<std::string, Handler, std::less<>>;
+    using HandlerTable = std::map<std::string, TNotifyEvent, std::less<>>;
+    // A handler of the window class `Form` under the name the layout gives it:
+    // {"Edit4Change", &TForm1::Edit4Change}.
+    template <class Form>
+    struct NamedHandler {
+        std::string_view name;
+        void (Form::*handler)(QObject* sender);
+    };
     // Told when a handler starts (entering) and when it ends, also by an error.
     using HandlerObserver = std::function<void(std::string_view handler, bool entering)>;
 
@@ -41,11 +52,19 @@ public:
     void Close();
 
 protected:
-    // After the layout's setup: the scale of the screen, aligned controls,
-    // pixel fonts, labels sized to their captions, colours, then events
-    // wired by name.
+    // After the layout's setup: its look (ApplyLook), then events wired by name.
     // Throws std::logic_error for a handler name the table lacks.
     void ApplyLayout(const HandlerTable& handlers);
+    // The same with a table of the window class's own handlers, each bound
+    // to `form`.
+    template <class Form>
+    void ApplyLayout(Form* form,
+                     std::span<const NamedHandler<std::type_identity_t<Form>>> handlers) {
+        HandlerTable table;
+        for (const auto& [name, handler] : handlers)
+            table.emplace(name, [form, handler](QObject* sender) { (form->*handler)(sender); });
+        ApplyLayout(table);
+    }
     // Runs the layout's "OnCreate" handler, if any, the way every handler runs.
     void RunCreateEvent();
 
@@ -55,6 +74,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The look (TFormLook.cpp): the scale of the screen, aligned controls,
+    // pixel fonts, labels sized to their captions, colours.
+    void ApplyLook();
     // The window's font size in points as the layout gives it.
     double DesignedPoints() const;
     void ScaleToScreen();
@@ -62,8 +84,11 @@ private:
     void ApplyPixelFonts();
     void SizeLabels();
     void ApplyColors();
+
+    // The runtime (TForm.cpp).
+    void WireEvents(const HandlerTable& handlers);
     void FocusFirstControl();
-    void RunHandler(const std::string& name, const Handler& handler, QObject* sender);
+    void RunHandler(const std::string& name, const TNotifyEvent& handler, QObject* sender);
     TNotifyEvent Bind(const HandlerTable& handlers, const QString& name);
 
     TApplication& application_;

@@ -7,33 +7,16 @@
 #include <vector>
 
 namespace replay {
+namespace {}  // namespace
+
+// Failures show an act as the script line that makes it.
+namespace act {
+void PrintTo(const Act& act, std::ostream* out) {
+    *out << ScriptLine(act);
+}
+}  // namespace act
+
 namespace {
-
-// What an action should hold; fields a verb does not use stay at their defaults.
-struct Expected {
-    Verb verb;
-    std::string control = {};
-    std::string text = {};
-    int factor = 0;
-    bool on = false;
-    std::string key = {};  // as Chord() writes it
-};
-
-// "Ctrl+Shift+Alt+KEY", modifiers in this order; "" when there is no key.
-std::string Chord(const KeyChord& chord) {
-    if (chord.key.empty()) return "";
-    return std::string(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") +
-           (chord.alt ? "Alt+" : "") + chord.key;
-}
-
-void ExpectAction(const Action& action, const Expected& expected) {
-    EXPECT_EQ(action.verb, expected.verb);
-    EXPECT_EQ(action.control, expected.control);
-    EXPECT_EQ(action.text, expected.text);
-    EXPECT_EQ(action.factor, expected.factor);
-    EXPECT_EQ(action.on, expected.on);
-    EXPECT_EQ(Chord(action.key), expected.key);
-}
 
 std::vector<Action> Actions(const std::string& script) {
     ParseResult parsed = ParseScript(script);
@@ -47,58 +30,63 @@ std::vector<Action> Actions(const std::string& script) {
 TEST(ParseScript, ReadsEachActionOfALine) {
     const struct {
         const char* line;
-        Expected action;
+        Act act;
     } cases[] = {
-        {R"(pick ComboBox1 "Alberghi")", {Verb::Pick, "ComboBox1", "Alberghi"}},
-        {R"(type Edit7 "12,5")", {Verb::Type, "Edit7", "12,5"}},
-        {R"(type Button1 " ")", {Verb::Type, "Button1", " "}},
-        {R"(type Edit8 "")", {Verb::Type, "Edit8", ""}},
-        {"key Edit7 Backspace", {Verb::Key, "Edit7", "", 0, false, "Backspace"}},
-        {"key ComboBox2 Ctrl+A", {Verb::Key, "ComboBox2", "", 0, false, "Ctrl+A"}},
-        {"key Edit8 Shift+Tab", {Verb::Key, "Edit8", "", 0, false, "Shift+Tab"}},
-        {"key Edit1 Alt+E", {Verb::Key, "Edit1", "", 0, false, "Alt+E"}},
-        {"key Edit1 Shift+Ctrl+End", {Verb::Key, "Edit1", "", 0, false, "Ctrl+Shift+End"}},
-        {"key CheckListBox1 Space", {Verb::Key, "CheckListBox1", "", 0, false, "Space"}},
-        {"key Edit7 7", {Verb::Key, "Edit7", "", 0, false, "7"}},
-        {R"(paste ComboBox3 "Abiti")", {Verb::Paste, "ComboBox3", "Abiti"}},
-        {"clear Edit8", {Verb::Clear, "Edit8"}},
-        {"check 0", {Verb::Check, "", "", 0}},
-        {"select 39", {Verb::Select, "", "", 39}},
-        {"click Button2", {Verb::Click, "Button2"}},
-        {"dump", {Verb::Dump}},
-        {R"(expect Label11 "Quantità, Kg:")", {Verb::Expect, "Label11", "Quantità, Kg:"}},
-        {R"(expect ticked "0,8")", {Verb::ExpectTicked, "ticked", "0,8"}},
-        {R"(expect ticked "")", {Verb::ExpectTicked, "ticked", ""}},
-        {"trace on", {Verb::Trace, "", "", 0, true}},
-        {"trace off", {Verb::Trace, "", "", 0, false}},
-        {"about click Label16", {Verb::AboutClick, "Label16"}},
-        {"about click ProgramIcon", {Verb::AboutClick, "ProgramIcon"}},
-        {"about key Alt+C", {Verb::AboutKey, "", "", 0, false, "Alt+C"}},
-        {"about key Escape", {Verb::AboutKey, "", "", 0, false, "Escape"}},
-        {R"(open "progetti/Alberghi.calcolo")", {Verb::Open, "", "progetti/Alberghi.calcolo"}},
-        {R"(save "stanza 1")", {Verb::Save, "", "stanza 1"}},
-        {R"(report "stanza.pdf")", {Verb::Report, "", "stanza.pdf"}},
-        {"new", {Verb::New}},
+        {R"(pick ComboBox1 "Alberghi")", act::Pick{"ComboBox1", "Alberghi"}},
+        {R"(type Edit7 "12,5")", act::Type{"Edit7", "12,5"}},
+        {R"(type Button1 " ")", act::Type{"Button1", " "}},
+        {R"(type Edit8 "")", act::Type{"Edit8", ""}},
+        {"key Edit7 Backspace", act::Key{"Edit7", KeyChord{.key = "Backspace"}}},
+        {"key ComboBox2 Ctrl+A", act::Key{"ComboBox2", KeyChord{.key = "A", .ctrl = true}}},
+        {"key Edit8 Shift+Tab", act::Key{"Edit8", KeyChord{.key = "Tab", .shift = true}}},
+        {"key Edit1 Alt+E", act::Key{"Edit1", KeyChord{.key = "E", .alt = true}}},
+        {"key Edit1 Shift+Ctrl+End",
+         act::Key{"Edit1", KeyChord{.key = "End", .ctrl = true, .shift = true}}},
+        {"key CheckListBox1 Space", act::Key{"CheckListBox1", KeyChord{.key = "Space"}}},
+        {"key Edit7 7", act::Key{"Edit7", KeyChord{.key = "7"}}},
+        {R"(paste ComboBox3 "Abiti")", act::Paste{"ComboBox3", "Abiti"}},
+        {"clear Edit8", act::Clear{"Edit8"}},
+        {"check 0", act::Check{0}},
+        {"select 39", act::Select{39}},
+        {"click Button2", act::Click{"Button2"}},
+        {"dump", act::Dump{}},
+        {R"(expect Label11 "Quantità, Kg:")", act::Expect{"Label11", "Quantità, Kg:"}},
+        {R"(expect ticked "0,8")", act::Expect{"ticked", "0,8"}},
+        {R"(expect ticked "")", act::Expect{"ticked", ""}},
+        {"trace on", act::Trace{true}},
+        {"trace off", act::Trace{false}},
+        {"about click Label16", act::AboutClick{"Label16"}},
+        {"about click ProgramIcon", act::AboutClick{"ProgramIcon"}},
+        {"about key Alt+C", act::AboutKey{KeyChord{.key = "C", .alt = true}}},
+        {"about key Escape", act::AboutKey{KeyChord{.key = "Escape"}}},
+        {R"(open "progetti/Alberghi.calcolo")", act::Open{"progetti/Alberghi.calcolo"}},
+        {R"(save "stanza 1")", act::Save{"stanza 1"}},
+        {R"(report "stanza.pdf")", act::Report{"stanza.pdf"}},
+        {"new", act::New{}},
         // Escapes; every other character stands for itself.
-        {R"(type Edit7 "a\"b")", {Verb::Type, "Edit7", "a\"b"}},
-        {R"(type Edit7 "back\\slash")", {Verb::Type, "Edit7", "back\\slash"}},
-        {R"(type Edit7 "two\nlines")", {Verb::Type, "Edit7", "two\nlines"}},
-        {R"(type Edit7 "tab\there")", {Verb::Type, "Edit7", "tab\there"}},
-        {R"(type Edit7 "\x41\q")", {Verb::Type, "Edit7", "\\x41\\q"}},
-        {R"(type Edit7 "\\n")", {Verb::Type, "Edit7", "\\n"}},
-        {R"(type Edit7 "ends with \\")", {Verb::Type, "Edit7", "ends with \\"}},
-        {R"(expect Edit1 "#not a comment")", {Verb::Expect, "Edit1", "#not a comment"}},
-        {R"(paste Edit7 "  Città  di	Roma ")", {Verb::Paste, "Edit7", "  Città  di\tRoma "}},
+        {R"(type Edit7 "a\"b")", act::Type{"Edit7", "a\"b"}},
+        {R"(type Edit7 "back\\slash")", act::Type{"Edit7", "back\\slash"}},
+        {R"(type Edit7 "two\nlines")", act::Type{"Edit7", "two\nlines"}},
+        {R"(type Edit7 "tab\there")", act::Type{"Edit7", "tab\there"}},
+        {R"(type Edit7 "\x41\q")", act::Type{"Edit7", "\\x41\\q"}},
+        {R"(type Edit7 "\\n")", act::Type{"Edit7", "\\n"}},
+        {R"(type Edit7 "ends with \\")", act::Type{"Edit7", "ends with \\"}},
+        {R"(expect Edit1 "#not a comment")", act::Expect{"Edit1", "#not a comment"}},
+        {R"(paste Edit7 "  Città  di	Roma ")", act::Paste{"Edit7", "  Città  di\tRoma "}},
         // Words are separated by any run of blanks and tabs.
-        {"  key\tEdit7   Home  ", {Verb::Key, "Edit7", "", 0, false, "Home"}},
-        {"expect\tEdit2\t\"18,40\"\t", {Verb::Expect, "Edit2", "18,40"}},
+        {"  key\tEdit7   Home  ", act::Key{"Edit7", KeyChord{.key = "Home"}}},
+        {"expect\tEdit2\t\"18,40\"\t", act::Expect{"Edit2", "18,40"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         const std::vector<Action> actions = Actions(c.line);
         ASSERT_EQ(actions.size(), 1u);
         EXPECT_EQ(actions[0].line, 1);
-        ExpectAction(actions[0], c.action);
+        EXPECT_EQ(actions[0].act, c.act);
+        // Written back as a line, the act reads the same.
+        const std::vector<Action> again = Actions(ScriptLine(c.act));
+        ASSERT_EQ(again.size(), 1u);
+        EXPECT_EQ(again[0].act, c.act);
     }
 }
 
@@ -114,11 +102,11 @@ TEST(ParseScript, SkipsCommentsAndBlankLinesAndCountsEveryLine) {
         "dump");
     ASSERT_EQ(actions.size(), 3u);
     EXPECT_EQ(actions[0].line, 4);
-    ExpectAction(actions[0], {Verb::Pick, "ComboBox1", "Alberghi"});
+    EXPECT_EQ(actions[0].act, Act(act::Pick{"ComboBox1", "Alberghi"}));
     EXPECT_EQ(actions[1].line, 6);
-    ExpectAction(actions[1], {Verb::Expect, "Edit1", "340,00"});
+    EXPECT_EQ(actions[1].act, Act(act::Expect{"Edit1", "340,00"}));
     EXPECT_EQ(actions[2].line, 8);
-    ExpectAction(actions[2], {Verb::Dump});
+    EXPECT_EQ(actions[2].act, Act(act::Dump{}));
 
     EXPECT_TRUE(Actions("").empty());
     EXPECT_TRUE(Actions("\n\n# only comments\n").empty());
@@ -141,6 +129,11 @@ TEST(ParseScript, ReportsTheFirstErrorWithItsLine) {
         {"clear Button1", 1, "unknown control 'Button1' for 'clear'"},
         {"click Edit1", 1, "unknown control 'Edit1' for 'click'"},
         {"expect Label1 \"x\"", 1, "unknown control 'Label1' for 'expect'"},
+        {"type ticked \"x\"", 1, "unknown control 'ticked' for 'type'"},
+        {"expect ticked", 1, "'expect' takes 2 arguments"},
+        {"about click", 1, "'click' takes 1 argument"},
+        {"about key \"A\"", 1, "argument 1 of 'key' must be a word"},
+        {"about \"click\" Label1", 1, "'about' takes click or key"},
         {"pick ComboBox1", 1, "'pick' takes 2 arguments"},
         {"pick ComboBox1 \"a\" \"b\"", 1, "'pick' takes 2 arguments"},
         {"dump now", 1, "'dump' takes 0 arguments"},
@@ -218,7 +211,7 @@ TEST(Quoted, RoundTripsThroughTheParser) {
         SCOPED_TRACE(Quoted(text));
         const std::vector<Action> actions = Actions("expect Edit1 " + Quoted(text));
         ASSERT_EQ(actions.size(), 1u);
-        EXPECT_EQ(actions[0].text, text);
+        EXPECT_EQ(actions[0].act, Act(act::Expect{"Edit1", text}));
     }
 }
 

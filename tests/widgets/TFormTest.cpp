@@ -71,7 +71,7 @@ protected:
     }
 
     // A handler that logs its name and the name of the control that raised it.
-    TForm::Handler Logging(const std::string& name) {
+    TNotifyEvent Logging(const std::string& name) {
         return [this, name](QObject* sender) {
             log_.push_back(name + " from " + sender->objectName().toStdString());
         };
