@@ -55,10 +55,13 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
     AddCommand(QStringLiteral("&Copia risultati"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                &CalculationMenu::CopyResults);
 
-    // A file dropped on any control opens, as one dropped on the background.
+    // A file dropped on any control opens, as one dropped on the background:
+    // a drag goes to the form unless the control under it takes drops itself
+    // (the edit boxes take text), so only those need watching.
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
-    for (QWidget* child : form_.findChildren<QWidget*>()) child->installEventFilter(this);
+    for (QWidget* child : form_.findChildren<QWidget*>())
+        if (child->acceptDrops()) child->installEventFilter(this);
 }
 
 QAction* CalculationMenu::AddCommand(const QString& text, const QKeySequence& shortcut,

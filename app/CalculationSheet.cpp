@@ -3,9 +3,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileInfo>
 
 #include "app/CalculationFile.h"
+#include "document/CalcoloFile.h"
 #include "report/CurrentSheetContext.h"
 #include "report/PdfExport.h"
 #include "report/PrintSheet.h"
@@ -22,8 +22,7 @@ report::Sheet CalculationSheet::Sheet() const {
 }
 
 bool CalculationSheet::ExportPdf(const std::string& path) const {
-    const bool hasExtension = QFileInfo(QFile::decodeName(path.c_str())).fileName().contains('.');
-    const std::string named = hasExtension ? path : path + ".pdf";
+    const std::string named = document::WithExtension(path, ".pdf");
     if (const auto error = report::WritePdf(Sheet(), named)) {
         application_.ShowError(error->message);
         return false;

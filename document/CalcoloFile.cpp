@@ -23,11 +23,15 @@ std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot
     return std::nullopt;
 }
 
-std::string WithCalcoloExtension(std::string_view path) {
+std::string WithExtension(std::string_view path, std::string_view extension) {
     const std::size_t slash = path.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
     if (name.empty() || name.find('.') != std::string_view::npos) return std::string(path);
-    return std::string(path) + ".calcolo";
+    return std::string(path) + std::string(extension);
+}
+
+std::string WithCalcoloExtension(std::string_view path) {
+    return WithExtension(path, ".calcolo");
 }
 
 }  // namespace document

@@ -48,4 +48,8 @@ std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot
 //   "cartella/"           -> "cartella/"
 std::string WithCalcoloExtension(std::string_view path);
 
+// The same rule for any extension, such as an exported sheet's ".pdf":
+//   WithExtension("stanza", ".pdf") -> "stanza.pdf"     WithExtension("a.b", ".pdf") -> "a.b"
+std::string WithExtension(std::string_view path, std::string_view extension);
+
 }  // namespace document
