@@ -55,7 +55,7 @@ void TForm1::ComboBox1Change(QObject*) {
     ComboBox3->SetText("");
     Edit7->SetText("");
     Edit8->SetText("");
-    Label11->SetCaption("Quantità:");
+    Label11->SetCaption(std::string(kQuantityCaption));
     const RoomUse* entry = FindRoomUse(use);
     if (!entry || !entry->fireLoad) {
         // Decision: a room use without a fire load empties the fire load (docs/decisions.md)
@@ -84,7 +84,9 @@ void TForm1::ComboBox3Change(QObject*) {
     const std::string quantity = Edit7->Text();
     const std::string area = Edit8->Text();
     if (quantity.empty() || area.empty()) return;
-    WriteFireLoad(MaterialFireLoad(*material, quantity, area, separators_));
+    // Decision: a typed quantity or area must be a well-formed number (docs/decisions.md)
+    if (const auto load = MaterialFireLoad(*material, quantity, area, separators_))
+        WriteFireLoad(*load);
 }
 
 void TForm1::ClearFireLoad() {

@@ -19,8 +19,19 @@ std::string FireLoad(const Snapshot& s, NumberSeparators separators) {
         return use->fireLoad ? fireload::NumberToText(*use->fireLoad, separators) : "";
     const fireload::Material* material = fireload::FindMaterial(s.ComboBox3);
     if (!material || s.Edit7.empty() || s.Edit8.empty()) return "";
-    return fireload::NumberToText(
-        fireload::MaterialFireLoad(*material, s.Edit7, s.Edit8, separators), separators);
+    const auto load = fireload::MaterialFireLoad(*material, s.Edit7, s.Edit8, separators);
+    return load ? fireload::NumberToText(*load, separators) : "";
+}
+
+// The caption ComboBox3Change names for a material; beside a room use the
+// one ComboBox1Change puts back; with neither, the one the last material
+// left, so any caption the window can show agrees.
+// Decision: Label11 is checked with the figures (docs/decisions.md)
+std::string QuantityCaption(const Snapshot& s, NumberSeparators) {
+    if (const fireload::Material* material = fireload::FindMaterial(s.ComboBox3))
+        return std::string(material->unitCaption);
+    if (s.ComboBox1.empty() && fireload::IsQuantityCaption(s.Label11)) return s.Label11;
+    return std::string(fireload::kQuantityCaption);
 }
 
 std::string WoodLoad(const Snapshot& s, NumberSeparators separators) {
@@ -59,7 +70,8 @@ struct DerivedFigure {
     std::string (*recompute)(const Snapshot&, NumberSeparators);
 };
 
-constexpr std::array<DerivedFigure, 6> kDerivedFigures{{
+constexpr std::array<DerivedFigure, 7> kDerivedFigures{{
+    {"Label11", "Unità della quantità", &Snapshot::Label11, QuantityCaption},
     {"Edit1", "Carico d'incendio, MJ/mq", &Snapshot::Edit1, FireLoad},
     {"Edit2", "Carico d'incendio, kg/mq di legna standard", &Snapshot::Edit2, WoodLoad},
     {"Edit3", "Indice di valutazione", &Snapshot::Edit3, EvaluationIndex},

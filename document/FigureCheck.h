@@ -22,20 +22,23 @@ struct Disagreement {
 // Each derived figure computed again from the snapshot's other texts, as its
 // handler computes it, with the same routines; a calculation that ends in
 // an error writes nothing, and the figure counts as empty:
+//   Label11: the unit of the material ComboBox3 names; else "Quantità:"
+//         beside a room use; else any caption the window shows
 //   Edit1 (only when not empty): the fire load of the room use ComboBox1
 //         names ("" for a use without one); else, when ComboBox3 names a
-//         material and Edit7 and Edit8 are not empty, its load over the area;
-//         else ""
+//         material and Edit7 and Edit8 are well-formed numbers, its load
+//         over the area; else ""
 //   Edit2 from Edit1 (the wood equivalent); Edit3 from the marks; Edit4
 //   from Edit3; Edit5 from Edit2 and Edit4; Edit6 from ComboBox2 and Edit5;
 //   each "" when what it is computed from is empty.
-// The disagreements in the order Edit1 ... Edit6; none when all agree.
+// The disagreements in the order Label11, Edit1 ... Edit6; none when all agree.
 // `separators` are those the figures are written with.
 //   "Alberghi", Edit1 "340,00", Edit2 "18,40", 27 ticked, Edit3 "-12,00",
 //   Edit4 "0,57", Edit5 "10,49", REI, Edit6 "REI 15"  -> none (Italian)
 //   the same with Edit5 "10,50" -> {Edit5, "10,50", "10,49"} only: Edit6 is
 //   computed from the file's "10,50", which is still "REI 15"
 //   Edit2 "18,40" beside an empty Edit1 -> {Edit2, "18,40", ""}
+//   "Abiti" beside Label11 "Quantità, mc:" -> {Label11, "Quantità, mc:", "Quantità, Kg:"}
 std::vector<Disagreement> CheckFigures(const Snapshot& snapshot,
                                        fireload::NumberSeparators separators);
 

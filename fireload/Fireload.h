@@ -19,3 +19,4 @@
 #include "fireload/NumberSeparators.h"
 #include "fireload/NumberText.h"
 #include "fireload/RoomUseCatalogue.h"
+#include "fireload/TypedNumber.h"

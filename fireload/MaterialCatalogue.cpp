@@ -270,4 +270,10 @@ const Material* FindMaterial(std::string_view name) {
     return FindByName(kByName, name);
 }
 
+bool IsQuantityCaption(std::string_view caption) {
+    for (const std::string_view known : {kQuantityCaption, kKg, kCad, kMq, kMl, kMc})
+        if (caption == known) return true;
+    return false;
+}
+
 }  // namespace fireload

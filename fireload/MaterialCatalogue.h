@@ -18,6 +18,14 @@ struct Material {
 // The 237 materials in list order.
 extern const std::array<Material, 237> MaterialCatalogue;
 
+// What Label11 shows while no material names a unit: at start-up and once
+// a room use is chosen.
+inline constexpr std::string_view kQuantityCaption = "Quantità:";
+
+// Whether Label11 can show the caption: the plain one or a material's unit.
+//   IsQuantityCaption("Quantità, mc:") -> true     IsQuantityCaption("Quantità, t:") -> false
+bool IsQuantityCaption(std::string_view caption);
+
 // The entry whose name equals the text exactly, or nullptr.
 //   FindMaterial("Torba,lettiera")  -> heat value 15
 //   FindMaterial("Torba, lettiera") -> nullptr

@@ -16,6 +16,7 @@ BENCH_TARGETS := number_bench chain_bench idle_clip_bench startup_calcolo startu
                  startup_bench report_bench report_files_bench calcolo-report bench_summary
 # name:corpus:dictionary ("-" for none); corpora in fuzz/corpus/, dictionaries fuzz/*.dict.
 FUZZERS := avi_reader_fuzz:avi:avi text_to_number_fuzz:text_to_number:number \
+           typed_number_fuzz:typed_number:number \
            str_to_float_fuzz:str_to_float:number number_to_text_fuzz:number_to_text:- \
            replay_script_fuzz:replay_script:replay_script \
            calcolo_file_fuzz:calcolo_file:calcolo_file

@@ -32,8 +32,8 @@ TEST(MaterialFireLoadTest, QuantityTimesHeatValueOverArea) {
         std::string_view material;
         std::string quantity;
         std::string area;
-        std::string_view loadText;
-        std::optional<double> exactLoad;  // where the load is a short binary fraction
+        std::optional<std::string_view> loadText;  // none: a text is still being typed
+        std::optional<double> exactLoad;           // where the load is a short binary fraction
     };
     const Case cases[] = {
         {"Abiti 100 over 50", "Abiti", "100", "50", "42,00", 42},
@@ -44,8 +44,14 @@ TEST(MaterialFireLoadTest, QuantityTimesHeatValueOverArea) {
         // 4,745 x 2 / 100 = 0.0949.
         {"Concimi 4,745 over 100", "Concimi, solfato e nitrato di ammonio", "4,745", "100", "0,09",
          std::nullopt},
-        {"minus sign ignored", "Abiti", "-100", "50", "42,00", 42},
         {"thousands points read away", "Abiti", "1.000", "1.000", "21,00", 21},
+        {"grouped with decimals", "Abiti", "1.000,5", " 2 ", "10.505,25", 10505.25},
+        // A person still typing "12.500" or ",5" is not told off, and no
+        // other number is read meanwhile.
+        {"area 12.50 still being typed", "Abiti", "100", "12.50", std::nullopt, std::nullopt},
+        {"quantity 1. still being typed", "Abiti", "1.", "abc", std::nullopt, std::nullopt},
+        {"area a lone comma", "Abiti", "10", ",", std::nullopt, std::nullopt},
+        {"area blanks only", "Abiti", "10", "  ", std::nullopt, std::nullopt},
         // Underflow is not an error: a minute load is zero.
         {"minute load", "Abiti", kMinute, kNines300, "0,00", 0},
         // Just under 10^18: the largest loads the pattern still writes.
@@ -54,11 +60,13 @@ TEST(MaterialFireLoadTest, QuantityTimesHeatValueOverArea) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label));
-        const double load =
+        const std::optional<double> load =
             MaterialFireLoad(Find(c.material), c.quantity, c.area, kItalianSeparators);
-        EXPECT_EQ(NumberToText(load, kItalianSeparators), c.loadText);
+        ASSERT_EQ(load.has_value(), c.loadText.has_value());
+        if (!load) continue;
+        EXPECT_EQ(NumberToText(*load, kItalianSeparators), *c.loadText);
         if (c.exactLoad) {
-            EXPECT_EQ(load, *c.exactLoad);
+            EXPECT_EQ(*load, *c.exactLoad);
         }
     }
 }
@@ -71,16 +79,23 @@ TEST(MaterialFireLoadTest, ReportsTheFirstFailingStep) {
         const std::type_info& error;
         std::string_view message;
     };
-    const std::string_view kNotANumber = "'' is not a valid floating point value";
+    const std::string_view kNotANumber = "'abc' is not a valid floating point value";
     const Case cases[] = {
         // The quantity is converted first; the area is not examined.
         {"abc over xyz", "abc", "xyz", typeid(EConvertError), kNotANumber},
         {"abc over 400 digits", "abc", kTooLong, typeid(EConvertError), kNotANumber},
         {"400 digits over xyz", kTooLong, "xyz", typeid(EOverflow), "Floating point overflow"},
         {"10 over abc", "10", "abc", typeid(EConvertError), kNotANumber},
+        // A text that is no number is quoted as typed, never read as another.
+        {"-100 over 50", "-100", "50", typeid(EConvertError),
+         "'-100' is not a valid floating point value"},
+        {"10 over 1e3", "10", "1e3", typeid(EConvertError),
+         "'1e3' is not a valid floating point value"},
+        {"10 over 12a", "10", "12a", typeid(EConvertError),
+         "'12a' is not a valid floating point value"},
         {"10 over 400 digits", "10", kTooLong, typeid(EOverflow), "Floating point overflow"},
         {"10 over 0", "10", "0", typeid(EZeroDivide), "Floating point division by zero"},
-        {"10 over a lone comma", "10", ",", typeid(EZeroDivide), "Floating point division by zero"},
+        {"10 over 0,", "10", "0,", typeid(EZeroDivide), "Floating point division by zero"},
         {"0 over 0", "0", "0", typeid(EInvalidOp), "Invalid floating point operation"},
         // 2.1e301 over 1e-300: fine in extended precision, beyond the double range.
         {"300 nines over 1e-300", kNines300, kMinute, typeid(EOverflow), "Floating point overflow"},

@@ -169,6 +169,17 @@ TEST_F(TEditTest, KeepsAPasteOfAnyLength) {
     EXPECT_EQ(log_.size(), 1u);
 }
 
+// A text is shown and read back whole, a byte-order mark at its start
+// included: an opened file's text must be the one the window checks.
+TEST_F(TEditTest, KeepsEveryCharacterOfAWrittenText) {
+    for (const std::string text : {"\xEF\xBB\xBF"
+                                   "340,00",
+                                   "a\xEF\xBB\xBF", "Quantità"}) {
+        other_->SetText(text);
+        EXPECT_EQ(other_->Text(), text);
+    }
+}
+
 // The classic control showed the beginning of a written text, not its tail.
 TEST_F(TEditTest, AWrittenTextShowsItsBeginning) {
     other_->SetText(std::string(200, '9') + ",00");

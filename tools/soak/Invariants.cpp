@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "tools/soak/Invariants.h"
 
+#include <cmath>
 #include <exception>
 
 #include "classification/Classification.h"
 #include "fireload/Fireload.h"
+#include "fireload/Utf8CodePoint.h"
 #include "tools/ReplayScript.h"
+#include "tools/soak/TypedInputs.h"
 
 namespace soak {
 
@@ -37,18 +40,22 @@ std::optional<std::string> Mismatch(std::string_view field, const std::string& s
 }
 
 bool IsKeptText(std::string_view text, NumberSeparators separators) {
-    const std::string decimal(1, static_cast<char>(separators.decimal));
+    const fireload::Utf8CodePoint decimal(separators.decimal);
     bool separator = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] >= '0' && text[i] <= '9') continue;
-        if (text.substr(i, decimal.size()) != decimal || separator) return false;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            ++i;
+            continue;
+        }
+        if (!decimal.StartsAt(text, i) || separator) return false;
         separator = true;
+        i += decimal.size();
     }
     return true;
 }
 
 std::optional<std::string> BrokenErrorBox(std::string_view event, std::string_view control,
-                                          NumberSeparators separators) {
+                                          const WindowDump& dump, NumberSeparators separators) {
     constexpr std::string_view kPrefix = "error \"";
     if (!event.starts_with(kPrefix)) {
         if (event == "about shown" || event == "about closed") return std::nullopt;
@@ -64,13 +71,38 @@ std::optional<std::string> BrokenErrorBox(std::string_view event, std::string_vi
         return std::nullopt;
     constexpr std::string_view kConvert = "' is not a valid floating point value.";
     if (message->starts_with('\'') && message->ends_with(kConvert)) {
-        const std::string_view kept =
+        const std::string_view quoted =
             std::string_view(*message).substr(1, message->size() - 1 - kConvert.size());
-        // A kept text fails only when empty or beyond the extended range.
-        if (IsKeptText(kept, separators) && (kept.empty() || kept.size() > 4900))
+        // A quantity or an area that is no number, quoted as typed...
+        const bool typedNotANumber =
+            (quoted == dump.Text("Edit7") || quoted == dump.Text("Edit8")) &&
+            KindOfTyped(quoted, separators) == TypedKind::NotANumber;
+        // ...or a number's digits beyond the extended range.
+        if (typedNotANumber || (IsKeptText(quoted, separators) && quoted.size() > 4900))
             return std::nullopt;
     }
     return "an error box no calculation raises: " + std::string(event);
+}
+
+// The load the material route must show, worked out here from the texts:
+// nothing while either text is missing, still being typed, not a number, or
+// the load cannot be computed or written.
+std::string MaterialLoad(const fireload::Material& material, const std::string& quantity,
+                         const std::string& area, NumberSeparators separators) {
+    for (const std::string* typed : {&quantity, &area})
+        if (typed->empty() || KindOfTyped(*typed, separators) != TypedKind::Number) return "";
+    try {
+        const long double product =
+            static_cast<long double>(fireload::TextToNumber(quantity, separators)) *
+            material.heatValue;
+        const long double divisor = fireload::TextToNumber(area, separators);
+        if (divisor == 0) return "";
+        const double load = static_cast<double>(product / divisor);
+        if (!std::isfinite(load) || std::fabs(load) >= 1e18) return "";
+        return fireload::NumberToText(load, separators);
+    } catch (const std::exception&) {
+        return "";  // beyond the range of a double: the error box was shown
+    }
 }
 
 std::optional<std::string> BrokenFireLoad(const WindowDump& dump, NumberSeparators separators) {
@@ -91,15 +123,8 @@ std::optional<std::string> BrokenFireLoad(const WindowDump& dump, NumberSeparato
         const fireload::Material* material = fireload::FindMaterial(materialName);
         const std::string& quantity = dump.Text("Edit7");
         const std::string& area = dump.Text("Edit8");
-        std::string load;
-        if (material && !quantity.empty() && !area.empty()) {
-            try {
-                load = fireload::NumberToText(
-                    fireload::MaterialFireLoad(*material, quantity, area, separators), separators);
-            } catch (const std::exception&) {
-                load.clear();  // the error box was shown and Edit1 stays empty
-            }
-        }
+        const std::string load =
+            material ? MaterialLoad(*material, quantity, area, separators) : "";
         if (edit1.empty() || edit1 == load) return std::nullopt;
         return "Edit1 shows " + Q(edit1) + " beside the material " + Q(materialName) +
                ", quantity " + Q(quantity) + " and area " + Q(area) + ", whose load is " + Q(load);
@@ -114,7 +139,7 @@ std::optional<std::string> BrokenInvariant(const StepOutput& step, std::string_v
     using namespace fireload;
     using namespace classification;
     for (const std::string& event : step.events)
-        if (auto broken = BrokenErrorBox(event, control, separators)) return broken;
+        if (auto broken = BrokenErrorBox(event, control, step.dump, separators)) return broken;
 
     const WindowDump& dump = step.dump;
     if (auto broken = BrokenFireLoad(dump, separators)) return broken;

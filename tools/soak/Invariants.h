@@ -26,7 +26,8 @@
 //   - Edit6 the designation of Edit5 and ComboBox2, empty when either is
 //     empty or ComboBox2 is no characteristic.
 // The error boxes an action raised must be the material route's, after an
-// action on it, and a conversion's must name a kept text.
+// action on it, and a conversion's must quote the quantity or the area as
+// typed, when it is no number (or a number's digits beyond every range).
 namespace soak {
 
 // The first broken invariant, as a sentence naming the texts; nothing when

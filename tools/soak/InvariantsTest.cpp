@@ -72,7 +72,10 @@ TEST(BrokenInvariant, TakesErrorBoxesOnlyFromTheMaterialRoute) {
         const char* expected;
     } cases[] = {
         {"error \"Floating point overflow.\"", "Edit7", "holds"},
-        {"error \"'' is not a valid floating point value.\"", "Edit8", "holds"},
+        {"error \"'12a' is not a valid floating point value.\"", "Edit8", "holds"},
+        {"error \"'' is not a valid floating point value.\"", "Edit8",
+         "an error box no calculation raises: error \"'' is not a valid floating point "
+         "value.\""},
         {"error \"Floating point overflow.\"", "CheckListBox1",
          "an error box after an action on CheckListBox1: error \"Floating point overflow.\""},
         {"error \"'12,5' is not a valid floating point value.\"", "Edit7",
@@ -81,9 +84,10 @@ TEST(BrokenInvariant, TakesErrorBoxesOnlyFromTheMaterialRoute) {
         {"about shown", "Button1", "holds"},
         {"mismatch Edit1", "Edit7", "unexpected output line: mismatch Edit1"},
     };
+    // The area typed beside the room use, which emptied nothing yet.
+    const std::string typed = Changed("Edit8 \"\"", "Edit8 \"12a\"");
     for (const auto& c : cases)
-        EXPECT_EQ(Checked(std::string(c.event) + "\n" + kConsistent, c.control), c.expected)
-            << c.event;
+        EXPECT_EQ(Checked(std::string(c.event) + "\n" + typed, c.control), c.expected) << c.event;
 }
 
 }  // namespace
