@@ -2,17 +2,15 @@
 #include "widgets/TApplication.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QString>
 
+#include "widgets/MessageBox.h"
 #include "widgets/Utf8.h"
 
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& title, const std::string& text) {
-    QMessageBox box(icon, QString::fromStdString(title), QString::fromStdString(text),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    NewMessageBox(icon, title, text, QApplication::activeWindow())->exec();
 }
 
 }  // namespace
@@ -24,11 +22,15 @@ TApplication::TApplication(std::string title)
           [this](const std::string& text) { ShowBox(QMessageBox::Warning, title_, text); }) {}
 
 void TApplication::HandleException(const std::exception& error) const {
-    presenter_(ErrorBoxText(error.what()));
+    presenter_(BoxText(ErrorBoxText(error.what())));
 }
 
 void TApplication::ShowError(const std::string& text) const {
-    presenter_(ErrorBoxText(text));
+    presenter_(BoxText(ErrorBoxText(text)));
+}
+
+void TApplication::ShowWarning(const std::string& text) const {
+    warningPresenter_(BoxText(text));
 }
 
 std::string ApplicationTitle(std::string_view programPath) {

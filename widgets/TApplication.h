@@ -21,8 +21,8 @@ public:
 
     const std::string& Title() const { return title_; }
 
-    // Shows the error's message (full-stop rule applied) and returns when
-    // the box is closed.
+    // Shows the error's message (full-stop rule applied, cut as BoxText
+    // says) and returns when the box is closed.
     void HandleException(const std::exception& error) const;
 
     // calcolo-replay prints the error instead of showing a box.
@@ -34,7 +34,7 @@ public:
 
     // A warning that needs the user's attention but stops nothing (a file's
     // figures that disagree): a message box with the warning icon.
-    void ShowWarning(const std::string& text) const { warningPresenter_(text); }
+    void ShowWarning(const std::string& text) const;
     void SetWarningPresenter(ErrorPresenter presenter) { warningPresenter_ = std::move(presenter); }
 
 private:
