@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "app/CalculationFile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
 #include <variant>
 
 #include "app/TorvelaMainUnit.h"
@@ -12,7 +17,13 @@
 
 CalculationFile::CalculationFile(const TApplication& application, TForm1& form,
                                  fireload::NumberSeparators separators)
-    : application_(application), form_(form), separators_(separators) {}
+    : application_(application),
+      form_(form),
+      separators_(separators),
+      programTitle_(form.windowTitle()) {
+    Settle();
+    WatchChanges();
+}
 
 void CalculationFile::New() {
     PutSnapshot(form_, document::EmptySnapshot());
@@ -21,6 +32,7 @@ void CalculationFile::New() {
     form_.CheckListBox1->clearSelection();
     form_.ComboBox1->setFocus(Qt::OtherFocusReason);
     path_.reset();
+    Settle();
 }
 
 bool CalculationFile::Open(const std::string& path) {
@@ -34,6 +46,7 @@ bool CalculationFile::Open(const std::string& path) {
     // Decision: opening a file never corrects a figure (docs/decisions.md)
     PutSnapshot(form_, calculation.snapshot);
     path_ = path;
+    Settle();
     if (!calculation.disagreements.empty())
         application_.ShowWarning(document::FigureWarning(path, calculation.disagreements));
     return true;
@@ -46,9 +59,45 @@ bool CalculationFile::SaveAs(const std::string& path) {
         return false;
     }
     path_ = named;
+    Settle();
     return true;
 }
 
 document::Snapshot CalculationFile::Snapshot() const {
     return TakeSnapshot(form_);
+}
+
+std::string CalculationFile::DisplayName() const {
+    if (!path_) return "Senza nome";
+    return QFileInfo(QFile::decodeName(path_->c_str())).fileName().toStdString();
+}
+
+bool CalculationFile::Modified() const {
+    return Snapshot() != settled_;
+}
+
+void CalculationFile::Settle() {
+    settled_ = Snapshot();
+    // The start-up title stays the program's own until a file is named.
+    const QString title =
+        path_ ? QString::fromStdString(DisplayName()) + QStringLiteral("[*] — ") + programTitle_
+              : programTitle_ + QStringLiteral("[*]");
+    form_.setWindowTitle(title);
+    form_.setWindowModified(false);
+}
+
+void CalculationFile::WatchChanges() {
+    for (QLineEdit* edit : form_.findChildren<QLineEdit*>())
+        QObject::connect(edit, &QLineEdit::textChanged, &form_, [this] { ScheduleMark(); });
+    QObject::connect(form_.CheckListBox1, &QListWidget::itemChanged, &form_,
+                     [this] { ScheduleMark(); });
+}
+
+void CalculationFile::ScheduleMark() {
+    if (markScheduled_) return;
+    markScheduled_ = true;
+    QTimer::singleShot(0, &form_, [this] {
+        markScheduled_ = false;
+        form_.setWindowModified(Modified());
+    });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,8 @@ class TForm1;
 // figures checked, into the window. A refusal or a failed save shows one
 // error box naming the file and changes nothing; figures that disagree show
 // one warning and stay as the file has them. None of it runs a handler.
+// It also knows whether the window still shows the calculation last opened
+// or saved (or the start-up window), and names the file in the title.
 class CalculationFile {
 public:
     CalculationFile(const TApplication& application, TForm1& form,
@@ -36,13 +39,31 @@ public:
     // The file last opened or saved, when there is one.
     const std::optional<std::string>& Path() const { return path_; }
 
+    // The file's name without its folder, or "Senza nome" when there is none.
+    std::string DisplayName() const;
+
+    // Whether the window differs from the calculation last opened or saved,
+    // or from the start-up window before either.
+    bool Modified() const;
+
     // What the window shows now, and under which separators.
     document::Snapshot Snapshot() const;
     fireload::NumberSeparators Separators() const { return separators_; }
 
 private:
+    // What the window shows now becomes the calculation on file, and the
+    // title names the file (Qt's "[*]" mark shows a change since).
+    void Settle();
+    // Every change of a text or a mark marks the title once the window has
+    // done with it: one comparison for all the writes of a chain.
+    void WatchChanges();
+    void ScheduleMark();
+
+    bool markScheduled_ = false;
     const TApplication& application_;
     TForm1& form_;
     const fireload::NumberSeparators separators_;
+    const QString programTitle_;  // the layout's title
     std::optional<std::string> path_;
+    document::Snapshot settled_;
 };

@@ -2,6 +2,7 @@
 #include "app/CalculationMenu.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -17,6 +19,8 @@
 #include "app/CalculationFile.h"
 #include "app/CalculationSheet.h"
 #include "app/TorvelaMainUnit.h"
+#include "widgets/MessageBox.h"
+#include "widgets/TApplication.h"
 
 namespace {
 
@@ -32,6 +36,28 @@ QString DroppedCalculation(const QMimeData* data) {
     return path.endsWith(QStringLiteral(".calcolo"), Qt::CaseInsensitive) ? path : QString();
 }
 
+// The question of a desktop editor, in Italian: Salva / Non salvare / Annulla,
+// Escape and the close button cancelling.
+CalculationMenu::SaveAnswer AskWithABox(QWidget* parent, const std::string& title,
+                                        const std::string& name) {
+    const auto box = NewMessageBox(QMessageBox::Warning, title,
+                                   "Salvare le modifiche a «" + name + "»?", parent);
+    box->setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box->button(QMessageBox::Save)->setText(QStringLiteral("&Salva"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("&Non salvare"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    switch (box->exec()) {
+        case QMessageBox::Save:
+            return CalculationMenu::SaveAnswer::Save;
+        case QMessageBox::Discard:
+            return CalculationMenu::SaveAnswer::Discard;
+        default:
+            return CalculationMenu::SaveAnswer::Cancel;
+    }
+}
+
 }  // namespace
 
 CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet)
@@ -40,7 +66,10 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
       file_(file),
       sheet_(sheet),
       menu_(new QMenu(&form)),
-      folder_(QDir::currentPath()) {
+      folder_(QDir::currentPath()),
+      saveQuestion_([this](const std::string& name) {
+          return AskWithABox(&form_, form_.Application().Title(), name);
+      }) {
     AddCommand(QStringLiteral("&Nuovo"), QKeySequence(Qt::CTRL | Qt::Key_N), &CalculationMenu::New);
     AddCommand(QStringLiteral("&Apri…"), QKeySequence(Qt::CTRL | Qt::Key_O),
                &CalculationMenu::Open);
@@ -94,19 +123,29 @@ bool CalculationMenu::eventFilter(QObject* watched, QEvent* event) {
             const QString path = DroppedCalculation(drop->mimeData());
             if (path.isEmpty()) return false;
             drop->acceptProposedAction();
-            file_.Open(QFile::encodeName(path).toStdString());
+            OpenFile(QFile::encodeName(path).toStdString());
             return true;
         }
+        case QEvent::Close:
+            // Esci, the close button and Alt+F4 all arrive here.
+            if (watched != &form_ || MayReplaceCalculation()) return false;
+            event->ignore();
+            return true;
         default:
             return false;
     }
 }
 
 void CalculationMenu::New() {
-    file_.New();
+    if (MayReplaceCalculation()) file_.New();
+}
+
+void CalculationMenu::OpenFile(const std::string& path) {
+    if (MayReplaceCalculation()) file_.Open(path);
 }
 
 void CalculationMenu::Open() {
+    if (!MayReplaceCalculation()) return;
     const QString path = QFileDialog::getOpenFileName(&form_, QStringLiteral("Apri calcolo"),
                                                       folder_, kCalcoloFilter);
     if (path.isEmpty()) return;
@@ -155,4 +194,19 @@ QString CalculationMenu::AskToSave(const QString& title, const QString& filter,
     const QString path = QFileDialog::getSaveFileName(&form_, title, proposed, filter);
     if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
     return path;
+}
+
+bool CalculationMenu::MayReplaceCalculation() {
+    if (!file_.Modified()) return true;
+    switch (saveQuestion_(file_.DisplayName())) {
+        case SaveAnswer::Discard:
+            return true;
+        case SaveAnswer::Cancel:
+            return false;
+        case SaveAnswer::Save:
+            break;
+    }
+    Save();
+    // Saved unless the save dialog was cancelled or the save failed.
+    return !file_.Modified();
 }

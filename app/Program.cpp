@@ -2,7 +2,6 @@
 #include "app/Program.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -35,10 +34,16 @@ void Program::InstallCommands() {
     if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_);
 }
 
-void Program::OpenArguments(const QStringList& arguments) {
-    if (arguments.size() < 2) return;
-    const std::string path = QFile::encodeName(arguments.at(1)).toStdString();
-    QTimer::singleShot(0, form1_.get(), [this, path] { file_->Open(path); });
+void Program::OpenArguments(int argc, char* const* argv) {
+    if (argc < 2) return;
+    const std::string path = argv[1];
+    QTimer::singleShot(0, form1_.get(), [this, path] {
+        if (menu_) {
+            menu_->OpenFile(path);
+        } else {
+            file_->Open(path);
+        }
+    });
 }
 
 TQuendraAboutForm& Program::AboutForm() {

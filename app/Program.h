@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
 #include <memory>
 #include <string_view>
 
@@ -47,9 +46,13 @@ public:
     // calcolo-replay leaves them out: its actions name their files, and a
     // file dialog would wait for ever for a person.
     void InstallCommands();
+    // The commands, once installed.
+    CalculationMenu* Menu() { return menu_; }
     // Opens the calculation named on the command line, if any, once the
-    // window is shown (a double-click in the file manager).
-    void OpenArguments(const QStringList& arguments);
+    // window is shown (a double-click in the file manager). The name is
+    // taken as the bytes the system gave, so that a name that is not valid
+    // UTF-8 opens too. QApplication has taken its own options out of argv.
+    void OpenArguments(int argc, char* const* argv);
 
 private:
     TApplication application_;

@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     program.CreateForms();
     program.InstallCommands();
     program.ShowMainForm();
-    program.OpenArguments(QCoreApplication::arguments());
+    // QApplication took its own options out of argv.
+    program.OpenArguments(argc, argv);
     return qt.exec();
 }

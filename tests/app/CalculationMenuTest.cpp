@@ -10,11 +10,13 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QWindow>
 #include <QtTest/QTest>
 #include <fstream>
 #include <functional>
 
 #include "app/CalculationFile.h"
+#include "app/CalculationMenu.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
 #include "tests/widgets/ActiveWindow.h"
@@ -38,18 +40,32 @@ protected:
         program_.InstallCommands();
         program_.ShowMainForm();
         Reactivate(program_.Form1());
+        // Each question is answered as the test says, and remembered.
+        menu().SetSaveQuestion([this](const std::string& name) {
+            asked_.push_back(name);
+            return answer_;
+        });
         form().ComboBox1->SetText("Alberghi");
         form().Edit1->SetText("340,00");
         form().Edit2->SetText("18,40");
     }
 
     TForm1& form() { return program_.Form1(); }
+    CalculationMenu& menu() { return *program_.Menu(); }
+
+    // The title as the desktop shows it, once the window has seen the change.
+    std::string ShownTitle() {
+        QCoreApplication::processEvents();
+        return form().windowHandle()->title().toStdString();
+    }
 
     QString FilePath(const char* name) const { return QDir(folder_.path()).filePath(name); }
 
     ItalianLocale locale_;
     Program program_;
     QTemporaryDir folder_;
+    CalculationMenu::SaveAnswer answer_ = CalculationMenu::SaveAnswer::Discard;
+    std::vector<std::string> asked_;
 };
 
 TEST_F(CalculationMenuTest, ShortcutsWorkWhereverTheFocusIs) {
@@ -114,10 +130,79 @@ TEST_F(CalculationMenuTest, TheCommandLineOpensItsFileOnceTheWindowIsShown) {
     const std::string path = FilePath("riga.calcolo").toStdString();
     ASSERT_TRUE(program_.File().SaveAs(path));
     program_.File().New();
-    program_.OpenArguments({"calcolo", QString::fromStdString(path)});
+    std::string argument0 = "calcolo";
+    char* argv[] = {argument0.data(), const_cast<char*>(path.c_str()), nullptr};
+    program_.OpenArguments(2, argv);
     EXPECT_EQ(form().ComboBox1->Text(), "");
     QCoreApplication::processEvents();
     EXPECT_EQ(form().ComboBox1->Text(), "Alberghi");
+}
+
+// The title names the file and marks a change since it was opened or saved;
+// a change undone is no change.
+TEST_F(CalculationMenuTest, TheTitleMarksUnsavedChanges) {
+    EXPECT_EQ(ShownTitle(), "Calcolo del carico d'incendio*");
+    program_.File().New();
+    EXPECT_EQ(ShownTitle(), "Calcolo del carico d'incendio");
+    form().ComboBox1->SetText("Alberghi");
+    EXPECT_EQ(ShownTitle(), "Calcolo del carico d'incendio*");
+    ASSERT_TRUE(program_.File().SaveAs(FilePath("alberghi").toStdString()));
+    EXPECT_EQ(ShownTitle(), "alberghi.calcolo — Calcolo del carico d'incendio");
+    form().Edit7->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(form().Edit7, Qt::Key_5);
+    EXPECT_EQ(ShownTitle(), "alberghi.calcolo* — Calcolo del carico d'incendio");
+    QTest::keyClick(form().Edit7, Qt::Key_Backspace);
+    EXPECT_EQ(ShownTitle(), "alberghi.calcolo — Calcolo del carico d'incendio");
+}
+
+// New, Open, a drop, a file named on the command line and closing the
+// window ask first; Annulla leaves everything as it was, Salva saves first.
+TEST_F(CalculationMenuTest, AChangedCalculationIsOfferedToBeSavedFirst) {
+    using Answer = CalculationMenu::SaveAnswer;
+    const std::string saved = FilePath("alberghi.calcolo").toStdString();
+    const std::string other = FilePath("vuoto.calcolo").toStdString();
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        Answer answer;
+        bool replaced;  // the window no longer shows "Banche"
+    } cases[] = {
+        {"Nuovo, cancelled",
+         [this] { QTest::keyClick(form().Edit7, Qt::Key_N, Qt::ControlModifier); }, Answer::Cancel,
+         false},
+        {"Nuovo, discarded",
+         [this] { QTest::keyClick(form().Edit7, Qt::Key_N, Qt::ControlModifier); }, Answer::Discard,
+         true},
+        {"Nuovo, saved", [this] { QTest::keyClick(form().Edit7, Qt::Key_N, Qt::ControlModifier); },
+         Answer::Save, true},
+        {"a file, cancelled", [&] { menu().OpenFile(other); }, Answer::Cancel, false},
+        {"a file, discarded", [&] { menu().OpenFile(other); }, Answer::Discard, true},
+        {"closing, cancelled", [this] { form().close(); }, Answer::Cancel, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        program_.File().New();
+        ASSERT_TRUE(program_.File().SaveAs(other));
+        ASSERT_TRUE(program_.File().SaveAs(saved));
+        form().ComboBox1->SetText("Banche");
+        asked_.clear();
+        answer_ = c.answer;
+        form().Edit7->setFocus(Qt::MouseFocusReason);
+        c.act();
+        EXPECT_EQ(asked_, std::vector<std::string>{"alberghi.calcolo"});
+        EXPECT_EQ(form().ComboBox1->Text() != "Banche", c.replaced);
+        EXPECT_TRUE(form().isVisible());
+        std::ifstream file(saved);
+        const std::string text{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(text.find("Banche") != std::string::npos, c.answer == Answer::Save);
+    }
+}
+
+TEST_F(CalculationMenuTest, AnUnchangedCalculationClosesWithoutAQuestion) {
+    program_.File().New();
+    form().close();
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_FALSE(form().isVisible());
 }
 
 }  // namespace

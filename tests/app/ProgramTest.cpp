@@ -3,6 +3,7 @@
 // buttons, its icon, the focus, and the About dialog created hidden.
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QWindow>
 
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
@@ -24,7 +25,8 @@ protected:
 
 TEST_F(ProgramTest, TheTitlesComeFromTheProgramAndTheLayout) {
     EXPECT_EQ(program_.Application().Title(), "Calcolo");
-    EXPECT_EQ(program_.Form1().windowTitle().toStdString(), "Calcolo del carico d'incendio");
+    EXPECT_EQ(program_.Form1().windowHandle()->title().toStdString(),
+              "Calcolo del carico d'incendio");
 }
 
 // The layout's outer size, 509 x 466, less the frame (4 pixels each side) and
