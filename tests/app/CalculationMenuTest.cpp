@@ -125,17 +125,23 @@ TEST_F(CalculationMenuTest, AFileDroppedOnAnEditBoxOpensInsteadOfBeingTyped) {
     EXPECT_EQ(program_.File().Path(), path);
 }
 
-// A double-click in the file manager starts "calcolo FILE".
+// A double-click in the file manager starts "calcolo FILE"; the name is
+// opened as the bytes it is, whether or not they are UTF-8.
 TEST_F(CalculationMenuTest, TheCommandLineOpensItsFileOnceTheWindowIsShown) {
-    const std::string path = FilePath("riga.calcolo").toStdString();
-    ASSERT_TRUE(program_.File().SaveAs(path));
-    program_.File().New();
-    std::string argument0 = "calcolo";
-    char* argv[] = {argument0.data(), const_cast<char*>(path.c_str()), nullptr};
-    program_.OpenArguments(2, argv);
-    EXPECT_EQ(form().ComboBox1->Text(), "");
-    QCoreApplication::processEvents();
-    EXPECT_EQ(form().ComboBox1->Text(), "Alberghi");
+    for (const char* name : {"riga.calcolo", "caff\xE8.calcolo"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder_.path().toStdString() + "/" + name;
+        ASSERT_TRUE(program_.File().SaveAs(path));
+        program_.File().New();
+        std::string argument0 = "calcolo";
+        char* argv[] = {argument0.data(), const_cast<char*>(path.c_str()), nullptr};
+        program_.OpenArguments(2, argv);
+        EXPECT_EQ(form().ComboBox1->Text(), "");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form().ComboBox1->Text(), "Alberghi");
+        EXPECT_EQ(program_.File().Path(), path);
+        form().ComboBox1->SetText("Alberghi");
+    }
 }
 
 // The title names the file and marks a change since it was opened or saved;
