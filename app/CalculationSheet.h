@@ -20,7 +20,8 @@ public:
     report::Sheet Sheet() const;
 
     // Writes the sheet to `path`, ".pdf" added to a name without an
-    // extension. True when written.
+    // extension; never over the open calculation's file, by whatever name
+    // (an error says so). True when written.
     bool ExportPdf(const std::string& path) const;
     void Print(QPrinter& printer) const;
     // "Copia risultati": the sheet as plain text on the clipboard.

@@ -23,6 +23,10 @@ std::vector<std::uint8_t> ReadClipFile(const std::string& path) {
             // A socket is told by the open call that failed on it.
             throw CannotOpenAvi(fault.error != 0 ? AviError::Unreadable : AviError::NotRegularFile);
         case document::FileFault::Kind::System:
+        case document::FileFault::Kind::BrokenLink:  // faults of saving, not of reading
+        case document::FileFault::Kind::ReadOnly:
+        case document::FileFault::Kind::HardLinked:
+        case document::FileFault::Kind::OtherOwner:
             break;
     }
     throw CannotOpenAvi(AviError::Unreadable);

@@ -18,7 +18,11 @@ std::variant<CalcoloFile, FileError> OpenCalcoloFile(const std::string& path) {
 
 std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot& snapshot,
                                          fireload::NumberSeparators separators) {
-    if (std::optional<FileFault> fault = ReplaceFile(path, WriteCalcolo(snapshot, separators)))
+    const std::string bytes = WriteCalcolo(snapshot, separators);
+    // Decision: never save what opening would refuse (docs/decisions.md)
+    if (bytes.size() > kMaxCalcoloBytes)
+        return FileError{CannotSaveMessage(path, {FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes})};
+    if (std::optional<FileFault> fault = ReplaceFile(path, bytes))
         return FileError{CannotSaveMessage(path, *fault)};
     return std::nullopt;
 }

@@ -31,11 +31,17 @@ struct FileError {
 //   "calcolo 2" inside -> "Il file «a.calcolo» non è un calcolo valido (riga 1): ..."
 std::variant<CalcoloFile, FileError> OpenCalcoloFile(const std::string& path);
 
-// Writes WriteCalcolo's bytes to `path` atomically (FileBytes.h: the old file
-// stays whole on any failure and no temporary file is left behind). The
-// path is taken as it is: the caller adds the extension (WithCalcoloExtension).
-// Nothing when the file was saved.
+// Writes WriteCalcolo's bytes to `path` atomically (ReplaceFile in
+// FileBytes.h: the old file stays whole on any failure, no temporary file is
+// left behind, and what is no regular file is refused before anything is
+// written). Bytes that opening would refuse, more than kMaxCalcoloBytes, are
+// not saved. The path is taken as it is: the caller adds the extension
+// (WithCalcoloExtension). Nothing when the file was saved.
 //   "/no/such/a.calcolo" -> "Impossibile salvare «/no/such/a.calcolo»: la cartella non esiste."
+//   a pipe -> "Impossibile salvare «p»: non è un file regolare (una pipe, un dispositivo o un
+//              socket)."
+//   a 1.1 MB text in Edit7 -> "Impossibile salvare «a.calcolo»: il file supererebbe 1 MiB, e
+//              calcolo non potrebbe riaprirlo."
 std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot& snapshot,
                                          fireload::NumberSeparators separators);
 

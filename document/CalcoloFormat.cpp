@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "document/CalcoloMessages.h"
 #include "document/QuotedText.h"
 #include "document/TickedList.h"
 #include "document/Utf8Text.h"
@@ -171,7 +172,8 @@ std::optional<std::string> ReadSeparators(std::string_view line, std::size_t at,
 class Reader {
 public:
     CalcoloReading Read(std::string_view bytes) {
-        if (bytes.size() > kMaxCalcoloBytes) return Refusal{0, "il file supera 1 MiB"};
+        if (bytes.size() > kMaxCalcoloBytes)
+            return Refusal{0, "il file supera " + SizeText(kMaxCalcoloBytes)};
         if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
         LineCursor lines(bytes);
         std::string_view line;

@@ -9,7 +9,7 @@ namespace document {
 
 namespace {
 
-enum class Doing { Opening, Saving };
+enum class Doing { Opening, Saving, MakingFolder };
 
 std::string Joined(std::initializer_list<std::string_view> pieces) {
     std::string joined;
@@ -20,7 +20,10 @@ std::string Joined(std::initializer_list<std::string_view> pieces) {
 std::string SystemReason(int error, Doing doing) {
     switch (error) {
         case ENOENT:
+            if (doing == Doing::MakingFolder) return "la cartella che la deve contenere non esiste";
             return doing == Doing::Opening ? "il file non esiste" : "la cartella non esiste";
+        case EEXIST:
+            return "esiste già un file con questo nome";
         case ENOTDIR:
             return "una parte del percorso non è una cartella";
         case EACCES:
@@ -38,6 +41,8 @@ std::string SystemReason(int error, Doing doing) {
             return "il nome è troppo lungo";
         case ELOOP:
             return "il percorso contiene troppi collegamenti simbolici";
+        case EFBIG:
+            return "il file supera la dimensione concessa";
         case EIO:
             return "errore di lettura o scrittura sul disco";
         case EMFILE:
@@ -55,7 +60,21 @@ std::string FaultReason(const FileFault& fault, Doing doing) {
         case FileFault::Kind::NotRegular:
             return "non è un file regolare (una pipe, un dispositivo o un socket)";
         case FileFault::Kind::TooLarge:
-            return "il file supera 1 MiB";
+            // Decision: never save what opening would refuse (docs/decisions.md)
+            if (doing == Doing::Saving)
+                return "il file supererebbe " + SizeText(fault.limit) +
+                       ", e calcolo non potrebbe riaprirlo";
+            return "il file supera " + SizeText(fault.limit);
+        case FileFault::Kind::BrokenLink:
+            return "è un collegamento simbolico che non porta a un file";
+        case FileFault::Kind::ReadOnly:
+            return "è un file di sola lettura";
+        case FileFault::Kind::HardLinked:
+            return "il file ha anche altri nomi (collegamenti fisici), che il salvataggio "
+                   "separerebbe da questo; salvarlo con un altro nome";
+        case FileFault::Kind::OtherOwner:
+            return "il file appartiene a un altro utente o gruppo, che il salvataggio non può "
+                   "mantenere";
         case FileFault::Kind::System:
             break;
     }
@@ -81,6 +100,31 @@ std::string NotACalcoloMessage(std::string_view path, const Refusal& refusal) {
 
 std::string CannotSaveMessage(std::string_view path, const FileFault& fault) {
     return Joined({"Impossibile salvare «", path, "»: ", FaultReason(fault, Doing::Saving), "."});
+}
+
+std::string PdfOverCalculationMessage(std::string_view pdf, Calculation which) {
+    const std::string_view reason =
+        which == Calculation::TheOpenOne    ? "è il file del calcolo aperto"
+        : which == Calculation::TheReported ? "è il calcolo stesso"
+                                            : "è un altro dei calcoli indicati";
+    return Joined({"Impossibile salvare «", pdf, "»: ", reason, "."});
+}
+
+std::string SheetAlreadyWrittenMessage(std::string_view pdf) {
+    return Joined({"Impossibile salvare «", pdf, "»: vi è già il foglio di un altro file."});
+}
+
+std::string CannotMakeFolderMessage(std::string_view path, int error) {
+    return Joined({"Impossibile creare la cartella «", path,
+                   "»: ", SystemReason(error, Doing::MakingFolder), "."});
+}
+
+std::string SizeText(std::size_t bytes) {
+    constexpr std::size_t kKiB = 1024;
+    if (bytes >= kKiB * kKiB && bytes % (kKiB * kKiB) == 0)
+        return std::to_string(bytes / (kKiB * kKiB)) + " MiB";
+    if (bytes >= kKiB && bytes % kKiB == 0) return std::to_string(bytes / kKiB) + " KiB";
+    return std::to_string(bytes) + " byte";
 }
 
 std::string FigureWarning(std::string_view path, const std::vector<Disagreement>& disagreements) {

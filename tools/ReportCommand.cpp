@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "tools/ReportCommand.h"
 
+#include <sys/stat.h>
+
+#include <cctype>
+#include <cerrno>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "document/CalcoloFile.h"
+#include "document/CalcoloMessages.h"
+#include "document/FileBytes.h"
 #include "document/OpenedCalculation.h"
 #include "report/BuildSheet.h"
 #include "report/CurrentSheetContext.h"
@@ -23,15 +30,23 @@ const std::string_view kHelp =
     "(con un solo file) o nella CARTELLA indicata. Le cifre sono scritte con i\n"
     "separatori della lingua corrente (LC_ALL, LC_NUMERIC, LANG).\n"
     "\n"
-    "  -o FILE.pdf   il PDF da scrivere, con un solo file\n"
-    "  -o CARTELLA   la cartella in cui scrivere i PDF\n"
+    "  -o FILE.pdf   il PDF da scrivere, con un solo file (.pdf è aggiunto a\n"
+    "                un nome che non lo ha)\n"
+    "  -o CARTELLA   la cartella in cui scrivere i PDF; se il nome finisce con\n"
+    "                «/» ed essa non esiste, è creata\n"
     "  --check       non scrive nulla: dice per ogni file se le sue cifre\n"
     "                seguono dai dati (ok), quali no, o perché è rifiutato\n"
     "  --help        mostra questo aiuto\n"
     "\n"
     "Esce con 0 quando ogni PDF è scritto (con --check: ogni file è ok), con 1\n"
     "quando un file è rifiutato o un PDF non è scritto (con --check: un file\n"
-    "non è ok), con 2 per argomenti sbagliati.\n";
+    "non è ok), con 2 per argomenti sbagliati. Un PDF non prende mai il posto\n"
+    "di uno dei file .calcolo indicati.\n";
+
+std::string UsageMessage(const UsageError& error) {
+    return std::string(kProgram) + ": " + error.message + "\nvedere " + std::string(kProgram) +
+           " --help\n";
+}
 
 std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& arguments) {
     Command command;
@@ -48,6 +63,8 @@ std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& a
             if (i + 1 == arguments.size()) return UsageError{"-o vuole un file o una cartella"};
             if (command.output) return UsageError{"-o compare due volte"};
             command.output = arguments[++i];
+            if (command.output->empty())
+                return UsageError{"-o vuole un file o una cartella, non un nome vuoto"};
         } else if (options && argument.size() > 1 && argument.starts_with('-')) {
             return UsageError{"opzione sconosciuta: " + argument};
         } else {
@@ -58,7 +75,9 @@ std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& a
     if (command.kind == Command::Kind::Check && command.output)
         return UsageError{"--check non scrive file: -o non serve"};
     if (command.output && command.files.size() > 1 && !IsFolder(*command.output))
-        return UsageError{"con più file, -o deve indicare una cartella esistente"};
+        return UsageError{
+            "con più file, -o deve indicare una cartella: una che esiste, o un nome che finisce "
+            "con «/»"};
     return command;
 }
 
@@ -67,8 +86,21 @@ bool IsFolder(const std::string& output) {
     return output.ends_with('/') || fs::is_directory(output, ignored);
 }
 
+namespace {
+
+bool EndsWithPdf(std::string_view name) {
+    constexpr std::string_view kPdf = ".pdf";
+    if (name.size() < kPdf.size()) return false;
+    name.remove_prefix(name.size() - kPdf.size());
+    for (std::size_t i = 0; i < kPdf.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(name[i])) != kPdf[i]) return false;
+    return true;
+}
+
+}  // namespace
+
 std::string PdfPath(const std::string& file, const std::optional<std::string>& output) {
-    if (output && !IsFolder(*output)) return *output;
+    if (output && !IsFolder(*output)) return EndsWithPdf(*output) ? *output : *output + ".pdf";
     std::string name = output ? fs::path(file).filename().string() : file;
     constexpr std::string_view kCalcolo = ".calcolo";
     if (name.ends_with(kCalcolo) && name.size() > kCalcolo.size())
@@ -88,9 +120,26 @@ std::variant<document::OpenedCalculation, std::string> Opened(const std::string&
     return document::OpenedUnder(std::get<document::CalcoloFile>(read), current);
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+// A line on standard error about the calculation `file`.
+void Tell(std::ostream& errors, const std::string& file, const std::string& message) {
+    errors << kProgram << ": " << file << ": " << message << '\n';
+}
+
+// Makes the output folder that a name ending in '/' asks for; false, with the
+// error told, when it cannot be made.
+bool MakeOutputFolder(const std::string& output, std::ostream& errors) {
     std::error_code ignored;
-    return fs::equivalent(a, b, ignored);
+    if (!output.ends_with('/') || fs::is_directory(output, ignored)) return true;
+    if (::mkdir(output.c_str(), 0777) == 0) return true;
+    Tell(errors, output, document::CannotMakeFolderMessage(output, errno));
+    return false;
+}
+
+// The name by which two PDFs are told to be one before either exists.
+std::string Normal(const std::string& path) {
+    std::error_code failed;
+    const fs::path absolute = fs::absolute(path, failed);
+    return failed ? path : absolute.lexically_normal().string();
 }
 
 }  // namespace
@@ -122,33 +171,47 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
 }
 
 int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors) {
+    if (command.output && !MakeOutputFolder(*command.output, errors)) return kSomeRefused;
+    // Decision: a sheet never takes the place of a calculation (docs/decisions.md)
+    std::map<document::FileIdentity, std::size_t> inputs;
+    for (std::size_t i = 0; i < command.files.size(); ++i)
+        if (const auto identity = document::IdentityOf(command.files[i]))
+            inputs.emplace(*identity, i);
     int status = kAllDone;
-    std::set<std::string> written;
-    for (const std::string& file : command.files) {
+    std::set<std::string> writtenNames;
+    std::set<document::FileIdentity> written;
+    for (std::size_t i = 0; i < command.files.size(); ++i) {
+        const std::string& file = command.files[i];
+        const auto refuse = [&](const std::string& message) {
+            Tell(errors, file, message);
+            status = kSomeRefused;
+        };
         auto opened = Opened(file, current);
         if (const auto* message = std::get_if<std::string>(&opened)) {
-            errors << *message << '\n';
-            status = kSomeRefused;
+            refuse(*message);
             continue;
         }
         const std::string pdf = PdfPath(file, command.output);
-        if (!written.insert(fs::absolute(pdf).lexically_normal().string()).second) {
-            errors << "Impossibile salvare «" << pdf << "»: vi è già il foglio di un altro file.\n";
-            status = kSomeRefused;
+        const auto identity = document::IdentityOf(pdf);
+        if (!writtenNames.insert(Normal(pdf)).second || (identity && written.contains(*identity))) {
+            refuse(document::SheetAlreadyWrittenMessage(pdf));
             continue;
         }
-        if (SameFile(pdf, file)) {
-            errors << "Impossibile salvare «" << pdf << "»: è il calcolo stesso.\n";
-            status = kSomeRefused;
+        if (const auto input = identity ? inputs.find(*identity) : inputs.end();
+            input != inputs.end()) {
+            refuse(document::PdfOverCalculationMessage(
+                pdf, input->second == i ? document::Calculation::TheReported
+                                        : document::Calculation::AnotherInput));
             continue;
         }
         const report::Sheet sheet =
             report::BuildSheet(std::get<document::OpenedCalculation>(opened).snapshot, current,
                                report::CurrentSheetContext(file));
         if (const auto error = report::WritePdf(sheet, pdf)) {
-            errors << error->message << '\n';
-            status = kSomeRefused;
+            refuse(error->message);
+            continue;
         }
+        if (const auto made = document::IdentityOf(pdf)) written.insert(*made);
     }
     return status;
 }

@@ -32,24 +32,37 @@ inline constexpr int kBadArguments = 2;
 
 extern const std::string_view kHelp;
 
+// What every line on standard error starts with.
+inline constexpr std::string_view kProgram = "calcolo-report";
+
+// A wrong argument as it is told: one line, then where to read more.
+//   {"opzione sconosciuta: -x"} -> "calcolo-report: opzione sconosciuta: -x\n"
+//                                  "vedere calcolo-report --help\n"
+std::string UsageMessage(const UsageError& error);
+
 // The arguments after the program's name. "--" ends the options, so that a
 // file may begin with '-'.
 //   {"a.calcolo"}                      -> Export a.calcolo
 //   {"a.calcolo", "b.calcolo", "-o", "out"} -> Export both into out
 //   {"--check", "a.calcolo"}           -> Check a.calcolo
 //   {"--help"}                         -> Help
-//   {} or {"-o"} or {"-x", "a"} or {"--check", "-o", "x", "a"} -> UsageError
+//   {} or {"-o"} or {"-o", ""} or {"-x", "a"} or {"--check", "-o", "x", "a"} -> UsageError
+//   {"a", "b", "-o", "x"} -> UsageError, unless x is a folder (IsFolder)
 std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& arguments);
 
 // Where the PDF of `file` goes: into `output` when it names a folder (an
-// existing one, or a path ending in '/'), at `output` itself when it names
-// a file, else beside `file`. The name is the file's, with ".calcolo"
+// existing one, or a path ending in '/'), at `output` when it names a file,
+// ".pdf" added unless it ends so (in any letter case), else beside `file`.
+// The name beside the file or in the folder is the file's, with ".calcolo"
 // replaced by ".pdf"; a name without ".calcolo" gets ".pdf" added, so that
-// a PDF never takes the place of the calculation it reports.
+// a PDF never takes the place of the calculation it reports by name (by
+// another name, ExportFiles refuses it).
 //   "a/b.calcolo", none        -> "a/b.pdf"
 //   "a/b.calcolo", "out" (a folder) -> "out/b.pdf"
+//   "a/b.calcolo", "nuova/"    -> "nuova/b.pdf"
 //   "b.txt", none              -> "b.txt.pdf"
-//   "b.calcolo", "x.pdf"       -> "x.pdf"
+//   "b.calcolo", "x.pdf"       -> "x.pdf"       "b.calcolo", "X.PDF" -> "X.PDF"
+//   "b.calcolo", "x"           -> "x.pdf"       "b.calcolo", "b.calcolo" -> "b.calcolo.pdf"
 std::string PdfPath(const std::string& file, const std::optional<std::string>& output);
 
 // Whether `output` names a folder, as PdfPath decides it.
@@ -63,9 +76,13 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
                std::ostream& out);
 
 // Writes the PDF of each file, its figures converted to the current
-// locale's separators, dated now; a file refused, a PDF not written, or two
-// files reported into the same PDF are told on `errors`, one message each,
-// and the other files are still done. kAllDone when every PDF was written.
+// locale's separators, dated now. An output folder ending in '/' is made
+// first when it does not exist (its parent must). A file refused, a PDF not
+// written, a PDF that would take the place of any of the files given (by
+// device and inode: a link or another name counts), or two files reported
+// into the same PDF are told on `errors`, one line each that starts with
+// "calcolo-report: FILE: ", FILE the calculation given, and the other files
+// are still done. kAllDone when every PDF was written.
 int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors);
 
 }  // namespace reporttool

@@ -17,7 +17,7 @@
 int main(int argc, char* argv[]) {
     const auto parsed = reporttool::ParseCommand(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* usage = std::get_if<reporttool::UsageError>(&parsed)) {
-        std::cerr << "calcolo-report: " << usage->message << "\n\n" << reporttool::kHelp;
+        std::cerr << reporttool::UsageMessage(*usage);
         return reporttool::kBadArguments;
     }
     const auto& command = std::get<reporttool::Command>(parsed);

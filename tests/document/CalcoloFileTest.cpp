@@ -6,17 +6,14 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "document/CalcoloMessages.h"
 #include "document/FileBytes.h"
+#include "tests/document/ScratchFolder.h"
 #include "tests/document/Snapshots.h"
 
 namespace document {
@@ -25,40 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using fireload::kItalianSeparators;
 
-// A fresh folder of its own for each test, removed afterwards.
-class CalcoloFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "calcolo-document-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder_);
-    }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(PathOf(name), std::ios::binary) << bytes;
-    }
-
-    std::string Read(const std::string& name) const {
-        std::ifstream file(PathOf(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), {}};
-    }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    fs::path folder_;
-};
+using CalcoloFileTest = testing::ScratchFolder;
 
 std::string MessageOf(const std::variant<CalcoloFile, FileError>& opened) {
     const auto* error = std::get_if<FileError>(&opened);
@@ -203,6 +167,19 @@ TEST(CalcoloMessages, NameTheFileAndWhatWentWrong) {
          "Impossibile salvare «a.calcolo»: il disco è pieno."},
         {CannotSaveMessage("a.calcolo", {FileFault::Kind::System, EROFS}),
          "Impossibile salvare «a.calcolo»: il disco è di sola lettura."},
+        {CannotOpenMessage("big.calcolo", {FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes}),
+         "Impossibile aprire «big.calcolo»: il file supera 1 MiB."},
+        {PdfOverCalculationMessage("a.pdf", Calculation::TheOpenOne),
+         "Impossibile salvare «a.pdf»: è il file del calcolo aperto."},
+        {PdfOverCalculationMessage("a.pdf", Calculation::AnotherInput),
+         "Impossibile salvare «a.pdf»: è un altro dei calcoli indicati."},
+        {CannotMakeFolderMessage("a/b/", ENOENT),
+         "Impossibile creare la cartella «a/b/»: la cartella che la deve contenere non esiste."},
+        {CannotMakeFolderMessage("a/", EEXIST),
+         "Impossibile creare la cartella «a/»: esiste già un file con questo nome."},
+        {SizeText(kMaxCalcoloBytes), "1 MiB"},
+        {SizeText(64 * 1024), "64 KiB"},
+        {SizeText(1000), "1000 byte"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.message, c.expected);
 }

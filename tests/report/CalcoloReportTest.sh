@@ -5,9 +5,12 @@
 #   pdf     the PDF's text (by pdftotext) holds the figures, the factors and
 #           the page numbers, with the file's figures in the locale's separators
 #   check   --check prints one line a file and exits 0 only when all are ok
-#   output  where the PDFs go (-o FILE.pdf, -o FOLDER), and what is refused
+#   output  where the PDFs go (-o FILE.pdf, -o FOLDER, -o NEW/), and what is refused
+#   inputs  no PDF takes the place of a calculation given, by any name, nor of
+#           what is no regular file; each error names the program and the file
+#   usage   wrong arguments: one line, the pointer to --help, status 2
 #
-#   CalcoloReportTest.sh CALCOLO_REPORT pdf|check|output
+#   CalcoloReportTest.sh CALCOLO_REPORT pdf|check|output|inputs|usage
 set -uo pipefail
 report=$1
 part=$2
@@ -136,20 +139,20 @@ output)
     rm -f out/*
     run a/uno.calcolo b/uno.calcolo -o out
     expect_status 1 "two PDFs of one name"
-    expect_same "Impossibile salvare «out/uno.pdf»: vi è già il foglio di un altro file." \
+    expect_same "calcolo-report: b/uno.calcolo: Impossibile salvare «out/uno.pdf»: vi è già il foglio di un altro file." \
         "$(cat err.txt)" "two PDFs of one name"
     # A refused file is named and the others are still reported.
     echo "non un calcolo" > rotto.calcolo
     run rotto.calcolo b/due.calcolo
     expect_status 1 "a refused file among others"
-    expect_same "Il file «rotto.calcolo» non è un calcolo valido (riga 1): la prima riga deve essere «calcolo 1»." \
+    expect_same "calcolo-report: rotto.calcolo: Il file «rotto.calcolo» non è un calcolo valido (riga 1): la prima riga deve essere «calcolo 1»." \
         "$(cat err.txt)" "a refused file"
     [ -f b/due.pdf ] || fail "the file after a refused one was not reported"
     [ -e rotto.pdf ] && fail "a refused file got a PDF"
     # A failed export leaves nothing behind, and the old PDF whole.
     run a/uno.calcolo -o nessuna/cartella/x.pdf
     expect_status 1 "a PDF into a missing folder"
-    expect_same "Impossibile salvare «nessuna/cartella/x.pdf»: la cartella non esiste." \
+    expect_same "calcolo-report: a/uno.calcolo: Impossibile salvare «nessuna/cartella/x.pdf»: la cartella non esiste." \
         "$(cat err.txt)" "a missing folder"
     chmod a-w a
     if [ "$(id -u)" != 0 ]; then
@@ -160,17 +163,89 @@ output)
     fi
     chmod u+w a
     [ -z "$(find . -name '*.pdf?*' -o -name '.*' -type f)" ] || fail "left behind: $(find . -name '.*' -type f)"
-    # The calculation itself is never overwritten by its report.
+    # A name without .pdf gets it, even one that names the calculation.
+    run b/due.calcolo -o scelto
+    expect_status 0 "-o a name without .pdf"
+    [ -f scelto.pdf ] && [ ! -e scelto ] || fail "-o scelto did not write scelto.pdf: $(ls)"
+    run b/due.calcolo -o MAIUSCOLO.PDF
+    [ -f MAIUSCOLO.PDF ] && [ ! -e MAIUSCOLO.PDF.pdf ] || fail "-o MAIUSCOLO.PDF: $(ls)"
     run a/uno.calcolo -o a/uno.calcolo
-    expect_status 1 "-o naming the calculation"
+    expect_status 0 "-o naming the calculation"
     head -1 a/uno.calcolo | grep -qx "calcolo 1" || fail "the calculation was overwritten"
-    # Wrong arguments: status 2 and the help.
-    for arguments in "" "-o" "--check -o x a.calcolo" "-x a.calcolo" "a/uno.calcolo b/due.calcolo -o scelto.pdf"; do
-        # shellcheck disable=SC2086
-        run $arguments
-        expect_status 2 "arguments «$arguments»"
-        grep -q "^Uso: calcolo-report" err.txt || fail "arguments «$arguments» show no help"
+    [ -f a/uno.calcolo.pdf ] || fail "-o a/uno.calcolo wrote no a/uno.calcolo.pdf"
+    # A folder ending in / is made when its parent exists, and only then.
+    run a/uno.calcolo b/due.calcolo -o nuova/
+    expect_status 0 "-o a new folder"
+    [ -f nuova/uno.pdf ] && [ -f nuova/due.pdf ] || fail "-o nuova/: $(ls -R)"
+    run a/uno.calcolo -o manca/nuova/
+    expect_status 1 "-o a new folder in a missing one"
+    expect_same "calcolo-report: manca/nuova/: Impossibile creare la cartella «manca/nuova/»: la cartella che la deve contenere non esiste." \
+        "$(cat err.txt)" "a new folder in a missing one"
+    [ -e manca ] && fail "a missing parent folder was made"
+    ;;
+inputs)
+    alberghi x.calcolo
+    # A calculation named .pdf, given too: x.calcolo's sheet would replace it.
+    alberghi x.pdf
+    before=$(cksum < x.pdf)
+    run x.calcolo x.pdf
+    expect_status 1 "a PDF over another calculation given"
+    expect_same "calcolo-report: x.calcolo: Impossibile salvare «x.pdf»: è un altro dei calcoli indicati." \
+        "$(cat err.txt)" "a PDF over another calculation given"
+    [ "$(cksum < x.pdf)" = "$before" ] || fail "x.pdf, a calculation given, was overwritten"
+    pdfinfo x.pdf.pdf > /dev/null 2>&1 || fail "x.pdf's own sheet x.pdf.pdf was not written"
+    # The calculation itself, by a symbolic link or by a second hard link.
+    ln -s x.calcolo simbolico.pdf
+    ln x.calcolo fisico.pdf
+    before=$(cksum < x.calcolo)
+    for pdf in simbolico.pdf fisico.pdf; do
+        run x.calcolo -o "$pdf"
+        expect_status 1 "-o $pdf, another name of the calculation"
+        expect_same "calcolo-report: x.calcolo: Impossibile salvare «$pdf»: è il calcolo stesso." \
+            "$(cat err.txt)" "-o $pdf"
     done
+    [ "$(cksum < x.calcolo)" = "$before" ] && [ -L simbolico.pdf ] ||
+        fail "the calculation or its link was replaced"
+    # What is no regular file is refused at once, and stays what it was.
+    mkfifo tubo.pdf
+    ln -s nessuno.pdf rotto.pdf
+    run x.calcolo -o tubo.pdf
+    expect_status 1 "-o a named pipe"
+    expect_same "calcolo-report: x.calcolo: Impossibile salvare «tubo.pdf»: non è un file regolare (una pipe, un dispositivo o un socket)." \
+        "$(cat err.txt)" "-o a named pipe"
+    [ -p tubo.pdf ] || fail "the named pipe was replaced"
+    run x.calcolo -o rotto.pdf
+    expect_status 1 "-o a dangling link"
+    expect_same "calcolo-report: x.calcolo: Impossibile salvare «rotto.pdf»: è un collegamento simbolico che non porta a un file." \
+        "$(cat err.txt)" "-o a dangling link"
+    [ -L rotto.pdf ] && [ ! -e nessuno.pdf ] || fail "the dangling link was replaced or followed"
+    run assente.calcolo
+    expect_status 1 "a missing file"
+    expect_same "calcolo-report: assente.calcolo: Impossibile aprire «assente.calcolo»: il file non esiste." \
+        "$(cat err.txt)" "a missing file"
+    [ -z "$(find . -name '.calcolo-*')" ] || fail "left behind: $(find . -name '.calcolo-*')"
+    ;;
+usage)
+    alberghi a.calcolo
+    # usage EXPECTED ARGUMENTS...: status 2, the line, the pointer to --help.
+    usage() {
+        local expected=$1
+        shift
+        run "$@"
+        expect_status 2 "arguments «$*»"
+        expect_same "calcolo-report: $expected
+vedere calcolo-report --help" "$(cat err.txt)" "arguments «$*»"
+        [ -s out.txt ] && fail "arguments «$*» print on standard output"
+    }
+    usage "nessun file .calcolo indicato"
+    usage "-o vuole un file o una cartella" a.calcolo -o
+    usage "-o vuole un file o una cartella, non un nome vuoto" a.calcolo -o ""
+    usage "-o compare due volte" a.calcolo -o x.pdf -o y.pdf
+    usage "--check non scrive file: -o non serve" --check -o x a.calcolo
+    usage "opzione sconosciuta: -x" -x a.calcolo
+    usage "con più file, -o deve indicare una cartella: una che esiste, o un nome che finisce con «/»" \
+        a.calcolo a.calcolo -o scelto.pdf
+    ls ./*.pdf > /dev/null 2>&1 && fail "wrong arguments wrote a PDF"
     run --help
     expect_status 0 "--help"
     grep -q "^Uso: calcolo-report" out.txt || fail "--help shows no help"

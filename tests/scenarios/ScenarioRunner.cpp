@@ -8,7 +8,7 @@
 //   # clip: F     copy the clip F (from CLIPS) into the run's folder as Fuoco.avi
 //   # folder: D   create a folder named D in the run's folder
 //   # fifo: F     create a named pipe F (no writer ever opens it)
-//   # symlink: F T  create a symbolic link F pointing to T
+//   # symlink: F T  create a symbolic link F pointing to T (one line a link)
 //   # file: F     create the file F from the lines that follow, each written
 //   #| LINE         as "#| LINE" ("#|" alone for an empty line), ended by LF
 // The run's current folder is an empty folder of its own (WORK).
@@ -40,7 +40,7 @@ struct Expectation {
     std::string clip;
     std::string folder;
     std::string fifo;
-    std::string symlink;                                     // "NAME TARGET"
+    std::vector<std::string> symlinks;                       // "NAME TARGET"
     std::vector<std::pair<std::string, std::string>> files;  // name, content
 };
 
@@ -74,7 +74,7 @@ Expectation Read(const fs::path& scenario) {
         } else if (Directive(line, "# fifo: ", value)) {
             expected.fifo = value;
         } else if (Directive(line, "# symlink: ", value)) {
-            expected.symlink = value;
+            expected.symlinks.push_back(value);
         } else if (Directive(line, "# file: ", value)) {
             expected.files.emplace_back(value, "");
         } else if (line == "#|" && !expected.files.empty()) {
@@ -108,9 +108,9 @@ int main(int argc, char* argv[]) {
     }
     for (const auto& [name, content] : expected.files)
         std::ofstream(work / name, std::ios::binary) << content;
-    if (const auto blank = expected.symlink.find(' '); blank != std::string::npos)
-        fs::create_symlink(expected.symlink.substr(blank + 1),
-                           work / expected.symlink.substr(0, blank));
+    for (const std::string& link : expected.symlinks)
+        if (const auto blank = link.find(' '); blank != std::string::npos)
+            fs::create_symlink(link.substr(blank + 1), work / link.substr(0, blank));
 
     const replay::ReplayResult run =
         replay::RunReplay(replay, work, expected.script, expected.locale, std::chrono::seconds(60));
