@@ -47,7 +47,7 @@ TForm1::TForm1(TApplication& application, NumberSeparators separators)
 void TForm1::ComboBox1Change(QObject*) {
     const std::string use = ComboBox1->Text();
     if (use.empty()) {
-        ClearFireLoad();
+        WriteFireLoad("");
         return;
     }
     // ComboBox3 first: emptying Edit7 and Edit8 runs ComboBox3Change, which
@@ -57,19 +57,14 @@ void TForm1::ComboBox1Change(QObject*) {
     Edit8->SetText("");
     Label11->SetCaption(std::string(kQuantityCaption));
     const RoomUse* entry = FindRoomUse(use);
-    if (!entry || !entry->fireLoad) {
-        // Decision: a room use without a fire load empties the fire load (docs/decisions.md)
-        ClearFireLoad();
-        return;
-    }
-    // Decision: fire loads in the user's locale (docs/decisions.md)
-    WriteFireLoad(*entry->fireLoad);
+    // Decision: a room use without a fire load empties the fire load (docs/decisions.md)
+    WriteFireLoad(entry ? RoomUseFireLoadText(*entry, separators_) : "");
 }
 
 void TForm1::ComboBox3Change(QObject*) {
     const std::string name = ComboBox3->Text();
     if (name.empty()) {
-        ClearFireLoad();
+        WriteFireLoad("");
         return;
     }
     // Emptied before anything is computed, so that no room use's load stays
@@ -80,55 +75,32 @@ void TForm1::ComboBox3Change(QObject*) {
     Edit1->SetText("");
     const Material* material = FindMaterial(name);
     if (!material) return;
-    Label11->SetCaption(material->unitCaption);
-    const std::string quantity = Edit7->Text();
-    const std::string area = Edit8->Text();
-    if (quantity.empty() || area.empty()) return;
-    // Decision: a typed quantity or area must be a well-formed number (docs/decisions.md)
-    if (const auto load = MaterialFireLoad(*material, quantity, area, separators_))
-        WriteFireLoad(*load);
-}
-
-void TForm1::ClearFireLoad() {
-    Edit1->SetText("");
-    Edit2->SetText("");
+    Label11->SetCaption(std::string(material->unitCaption));
+    WriteFireLoad(MaterialFireLoadText(*material, Edit7->Text(), Edit8->Text(), separators_));
 }
 
 // The wood equivalent comes from the fire load as Edit1 shows it, rounded.
-void TForm1::WriteFireLoad(double megajoulesPerSquareMetre) {
-    Edit1->SetText(NumberToText(megajoulesPerSquareMetre, separators_));
-    Edit2->SetText(WoodEquivalentText(Edit1->Text(), separators_));
+void TForm1::WriteFireLoad(const std::string& fireLoad) {
+    Edit1->SetText(fireLoad);
+    Edit2->SetText(WoodLoadText(Edit1->Text(), separators_));
 }
 
 void TForm1::CheckListBox1ClickCheck(QObject*) {
     FactorTicks ticked;
     for (int factor = 0; factor < kFactorCount; ++factor)
         ticked[factor] = CheckListBox1->Checked(factor);
+    // The sum first, even of no factor: with nothing ticked the chain runs
+    // once for a zero index, then the index empties and clears it.
     Edit3->SetText(NumberToText(EvaluationIndex(ticked), separators_));
-    // With nothing ticked the chain has just run for a zero index; the empty
-    // index then clears it.
-    if (ticked.none()) Edit3->SetText("");
+    Edit3->SetText(EvaluationIndexText(ticked, separators_));
 }
 
 void TForm1::Edit3Change(QObject*) {
-    const std::string index = Edit3->Text();
-    if (index.empty()) {
-        Edit4->SetText("");
-        return;
-    }
-    Edit4->SetText(NumberToText(ReductionCoefficient(StrToFloat(index, separators_)), separators_));
+    Edit4->SetText(ReductionCoefficientText(Edit3->Text(), separators_));
 }
 
 void TForm1::Edit4Change(QObject*) {
-    const std::string woodLoad = Edit2->Text();
-    const std::string coefficient = Edit4->Text();
-    if (woodLoad.empty() || coefficient.empty()) {
-        Edit5->SetText("");
-        return;
-    }
-    const double load = TextToNumber(woodLoad, separators_);
-    Edit5->SetText(
-        NumberToText(RoomClass(load, StrToFloat(coefficient, separators_)), separators_));
+    Edit5->SetText(RoomClassText(Edit2->Text(), Edit4->Text(), separators_));
 }
 
 void TForm1::ComboBox2Change(QObject*) {
@@ -140,15 +112,7 @@ void TForm1::Edit5Change(QObject*) {
 }
 
 void TForm1::WriteDesignation() {
-    const std::string characteristic = ComboBox2->Text();
-    const std::string roomClass = Edit5->Text();
-    if (characteristic.empty() || roomClass.empty()) {
-        Edit6->SetText("");
-        return;
-    }
-    const double value = TextToNumber(roomClass, separators_);
-    // Decision: an unknown characteristic empties the designation (docs/decisions.md)
-    Edit6->SetText(Designation(characteristic, value).value_or(""));
+    Edit6->SetText(DesignationText(ComboBox2->Text(), Edit5->Text(), separators_));
 }
 
 void TForm1::Button2Click(QObject*) {

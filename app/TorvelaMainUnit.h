@@ -49,10 +49,8 @@ public:
     void FormCreate(QObject* Sender);
 
 private:
-    // Edit1, then Edit2, emptied.
-    void ClearFireLoad();
-    // Edit1, then Edit2 from what Edit1 shows.
-    void WriteFireLoad(double megajoulesPerSquareMetre);
+    // Edit1, then Edit2 from what Edit1 shows ("" empties both).
+    void WriteFireLoad(const std::string& fireLoad);
     void WriteDesignation();
 
     const fireload::NumberSeparators separators_;

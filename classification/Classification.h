@@ -8,9 +8,11 @@
 // index gives the reduction coefficient, and the wood-equivalent fire load
 // times the coefficient the class of the room (ReductionCoefficient.h); the
 // class and the chosen characteristic give the designation, "R 15" to
-// "REI 180" (FireResistance.h). Each step is a pure function of numbers; the
-// window's handlers convert texts on either side. Nothing here includes Qt.
+// "REI 180" (FireResistance.h). Each step is a pure function of numbers;
+// ClassificationFigures.h gives each figure as the window derives it, from
+// texts to a text. Nothing here includes Qt.
 
+#include "classification/ClassificationFigures.h"
 #include "classification/FireResistance.h"
 #include "classification/InfluenceFactors.h"
 #include "classification/ReductionCoefficient.h"

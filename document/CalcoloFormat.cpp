@@ -20,13 +20,13 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kQuotedCharacters = 40;
 
 // The named lines: separators, the texts, ticked.
-constexpr std::size_t kNamedLines = kSnapshotTexts.size() + 2;
+constexpr std::size_t kNamedLines = kWindowFields.size() + 2;
 constexpr std::size_t kTickedLine = kNamedLines - 1;
 
 std::string_view LineName(std::size_t index) {
     if (index == 0) return kSeparatorsName;
     if (index == kTickedLine) return kTickedName;
-    return kSnapshotTexts[index - 1].name;
+    return kWindowFields[index - 1].name;
 }
 
 std::optional<std::size_t> LineIndex(std::string_view name) {
@@ -212,7 +212,7 @@ private:
         if (auto fault = ReadText(name, line, at, text)) return fault;
         if (auto fault = TrailingFault(name, line, at)) return fault;
         if (index != kTickedLine) {
-            file_.snapshot.*kSnapshotTexts[index - 1].text = std::move(text);
+            file_.snapshot.*kWindowFields[index - 1].text = std::move(text);
             return std::nullopt;
         }
         auto ticked = ReadTickedList(text);
@@ -232,7 +232,7 @@ std::string WriteCalcolo(const Snapshot& snapshot, fireload::NumberSeparators se
     std::string bytes = std::string(kMagic) + " " + std::to_string(kCalcoloVersion) + "\n";
     bytes += std::string(kSeparatorsName) + " " + Quoted(Utf8Encoded(separators.decimal)) + " " +
              Quoted(Utf8Encoded(separators.thousands)) + "\n";
-    for (const SnapshotText& field : kSnapshotTexts)
+    for (const WindowField& field : kWindowFields)
         bytes += std::string(field.name) + " " + Quoted(snapshot.*field.text) + "\n";
     bytes += std::string(kTickedName) + " " + Quoted(TickedList(snapshot.ticked)) + "\n";
     return bytes;

@@ -16,11 +16,9 @@ using fireload::NumberSeparators;
 // empties Edit1 before it computes, so a failed calculation leaves it empty.
 std::string FireLoad(const Snapshot& s, NumberSeparators separators) {
     if (const fireload::RoomUse* use = fireload::FindRoomUse(s.ComboBox1))
-        return use->fireLoad ? fireload::NumberToText(*use->fireLoad, separators) : "";
+        return fireload::RoomUseFireLoadText(*use, separators);
     const fireload::Material* material = fireload::FindMaterial(s.ComboBox3);
-    if (!material || s.Edit7.empty() || s.Edit8.empty()) return "";
-    const auto load = fireload::MaterialFireLoad(*material, s.Edit7, s.Edit8, separators);
-    return load ? fireload::NumberToText(*load, separators) : "";
+    return material ? fireload::MaterialFireLoadText(*material, s.Edit7, s.Edit8, separators) : "";
 }
 
 // The caption ComboBox3Change names for a material; beside a room use the
@@ -35,49 +33,43 @@ std::string QuantityCaption(const Snapshot& s, NumberSeparators) {
 }
 
 std::string WoodLoad(const Snapshot& s, NumberSeparators separators) {
-    return s.Edit1.empty() ? "" : fireload::WoodEquivalentText(s.Edit1, separators);
+    return fireload::WoodLoadText(s.Edit1, separators);
 }
 
 std::string EvaluationIndex(const Snapshot& s, NumberSeparators separators) {
-    if (s.ticked.none()) return "";
-    return fireload::NumberToText(classification::EvaluationIndex(s.ticked), separators);
+    return classification::EvaluationIndexText(s.ticked, separators);
 }
 
 std::string ReductionCoefficient(const Snapshot& s, NumberSeparators separators) {
-    if (s.Edit3.empty()) return "";
-    return fireload::NumberToText(
-        classification::ReductionCoefficient(fireload::StrToFloat(s.Edit3, separators)),
-        separators);
+    return classification::ReductionCoefficientText(s.Edit3, separators);
 }
 
 std::string RoomClass(const Snapshot& s, NumberSeparators separators) {
-    if (s.Edit2.empty() || s.Edit4.empty()) return "";
-    const double woodLoad = fireload::TextToNumber(s.Edit2, separators);
-    return fireload::NumberToText(
-        classification::RoomClass(woodLoad, fireload::StrToFloat(s.Edit4, separators)), separators);
+    return classification::RoomClassText(s.Edit2, s.Edit4, separators);
 }
 
 std::string Designation(const Snapshot& s, NumberSeparators separators) {
-    if (s.ComboBox2.empty() || s.Edit5.empty()) return "";
-    const double roomClass = fireload::TextToNumber(s.Edit5, separators);
-    return std::string(classification::Designation(s.ComboBox2, roomClass).value_or(""));
+    return classification::DesignationText(s.ComboBox2, s.Edit5, separators);
 }
 
 struct DerivedFigure {
-    std::string_view name;
-    std::string_view label;  // as the window labels the field
-    std::string Snapshot::*text;
+    const WindowField& field;
     std::string (*recompute)(const Snapshot&, NumberSeparators);
 };
 
+constexpr const WindowField& Field(std::string_view name) {
+    return *FindWindowField(name);  // a name the list lacks does not compile
+}
+
+// In the window's order, each after what it is derived from.
 constexpr std::array<DerivedFigure, 7> kDerivedFigures{{
-    {"Label11", "Unità della quantità", &Snapshot::Label11, QuantityCaption},
-    {"Edit1", "Carico d'incendio, MJ/mq", &Snapshot::Edit1, FireLoad},
-    {"Edit2", "Carico d'incendio, kg/mq di legna standard", &Snapshot::Edit2, WoodLoad},
-    {"Edit3", "Indice di valutazione", &Snapshot::Edit3, EvaluationIndex},
-    {"Edit4", "Coefficiente di riduzione", &Snapshot::Edit4, ReductionCoefficient},
-    {"Edit5", "Classe del locale", &Snapshot::Edit5, RoomClass},
-    {"Edit6", "Resistenza al fuoco", &Snapshot::Edit6, Designation},
+    {Field("Label11"), QuantityCaption},
+    {Field("Edit1"), FireLoad},
+    {Field("Edit2"), WoodLoad},
+    {Field("Edit3"), EvaluationIndex},
+    {Field("Edit4"), ReductionCoefficient},
+    {Field("Edit5"), RoomClass},
+    {Field("Edit6"), Designation},
 }};
 
 // What the handler leaves in the field: an error ends it before its write.
@@ -95,21 +87,20 @@ std::string Recomputed(const DerivedFigure& figure, const Snapshot& s,
 std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparators separators) {
     std::vector<Disagreement> disagreements;
     for (const DerivedFigure& figure : kDerivedFigures) {
-        const std::string& inFile = snapshot.*figure.text;
+        const std::string& inFile = snapshot.*figure.field.text;
         // An empty fire load is never wrong: typing a quantity or an area
         // beside a room use empties it, whatever ComboBox1 names.
-        if (figure.text == &Snapshot::Edit1 && inFile.empty()) continue;
+        if (figure.field.text == &Snapshot::Edit1 && inFile.empty()) continue;
         std::string recomputed = Recomputed(figure, snapshot, separators);
-        if (recomputed != inFile) disagreements.push_back({figure.name, inFile, recomputed});
+        if (recomputed != inFile) disagreements.push_back({figure.field.name, inFile, recomputed});
     }
     return disagreements;
 }
 
 std::string FigureLabel(std::string_view field) {
-    for (const DerivedFigure& figure : kDerivedFigures)
-        if (figure.name == field)
-            return std::string(figure.label) + " (" + std::string(field) + ")";
-    return std::string(field);
+    const WindowField* known = FindWindowField(field);
+    if (!known) return std::string(field);
+    return std::string(known->meaning) + " (" + std::string(field) + ")";
 }
 
 }  // namespace document

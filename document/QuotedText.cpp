@@ -44,7 +44,8 @@ std::optional<char> EscapedCharacter(char letter) {
     }
 }
 
-QuoteFault ReadQuoted(std::string_view line, std::size_t& at, std::string& text) {
+QuoteFault ReadQuoted(std::string_view line, std::size_t& at, std::string& text,
+                      UnknownEscapes unknownEscapes) {
     if (at >= line.size() || line[at] != '"') return QuoteFault::NoOpeningQuote;
     text.clear();
     std::size_t i = at + 1;
@@ -58,6 +59,11 @@ QuoteFault ReadQuoted(std::string_view line, std::size_t& at, std::string& text)
         }
         if (special + 1 == line.size()) return QuoteFault::NoClosingQuote;
         const std::optional<char> escaped = EscapedCharacter(line[special + 1]);
+        if (!escaped && unknownEscapes == UnknownEscapes::Kept) {
+            text += '\\';
+            i = special + 1;
+            continue;
+        }
         if (!escaped) {
             at = special;
             return QuoteFault::UnknownEscape;

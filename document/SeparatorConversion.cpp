@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "document/SeparatorConversion.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -10,11 +9,6 @@
 namespace document {
 
 namespace {
-
-// The fields that hold numbers written with the locale's separators.
-constexpr std::array kFigures = {&Snapshot::Edit1, &Snapshot::Edit2, &Snapshot::Edit3,
-                                 &Snapshot::Edit4, &Snapshot::Edit5, &Snapshot::Edit7,
-                                 &Snapshot::Edit8};
 
 // Matching the separators' bytes at every byte matches whole characters
 // only: a UTF-8 sequence never begins with a continuation byte, so it cannot
@@ -48,9 +42,10 @@ Snapshot ConvertSeparators(Snapshot snapshot, fireload::NumberSeparators from,
     const std::string fromThousands = Utf8Encoded(from.thousands);
     const std::string toDecimal = Utf8Encoded(to.decimal);
     const std::string toThousands = Utf8Encoded(to.thousands);
-    for (std::string Snapshot::*figure : kFigures)
-        snapshot.*figure =
-            Converted(snapshot.*figure, fromDecimal, fromThousands, toDecimal, toThousands);
+    for (const WindowField& field : kWindowFields)
+        if (field.figure)
+            snapshot.*field.text =
+                Converted(snapshot.*field.text, fromDecimal, fromThousands, toDecimal, toThousands);
     return snapshot;
 }
 

@@ -9,11 +9,13 @@
 // constant catalogue, computes in extended precision (Extended.h: division by
 // zero, invalid operations and overflow throw), and writes the result back
 // with NumberToText. The wood equivalent is always derived from the fire-load
-// text as displayed. Separators come in as a value; nothing here keeps state,
+// text as displayed. FireLoadFigures.h gives each figure as the window
+// derives it, from texts to a text. Separators come in as a value; nothing here keeps state,
 // touches a global or includes Qt.
 
 #include "fireload/Errors.h"
 #include "fireload/Extended.h"
+#include "fireload/FireLoadFigures.h"
 #include "fireload/MaterialCatalogue.h"
 #include "fireload/MaterialFireLoad.h"
 #include "fireload/NumberSeparators.h"

@@ -35,7 +35,7 @@ bool SameButFigures(const Snapshot& a, const Snapshot& b) {
 }
 
 void CheckReadFile(const CalcoloFile& file) {
-    for (const document::SnapshotText& field : document::kSnapshotTexts)
+    for (const document::WindowField& field : document::kWindowFields)
         Require(document::IsUtf8(file.snapshot.*field.text), "a text read is UTF-8");
     Require(file.separators.decimal != file.separators.thousands, "two different separators");
 

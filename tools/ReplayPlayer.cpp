@@ -15,6 +15,8 @@
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "app/WindowSnapshot.h"
+#include "document/TickedList.h"
 #include "tools/ReplayKeys.h"
 #include "widgets/Utf8.h"
 
@@ -309,14 +311,7 @@ std::string Player::TextOf(const std::string& name, int line) const {
 }
 
 std::string Player::Ticked() const {
-    const TCheckListBox* list = program_.Form1().CheckListBox1;
-    std::string ticked;
-    for (int factor = 0; factor < list->count(); ++factor) {
-        if (!list->Checked(factor)) continue;
-        if (!ticked.empty()) ticked += ',';
-        ticked += std::to_string(factor);
-    }
-    return ticked;
+    return document::TickedList(TakeSnapshot(program_.Form1()).ticked);
 }
 
 void Player::Dump(int line) {

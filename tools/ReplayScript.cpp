@@ -52,30 +52,19 @@ public:
     }
 
 private:
+    // Unlike a file, a script keeps a backslash that makes no escape: every
+    // other character stands for itself. A word ends at a blank.
     bool ReadQuoted(std::string& text, std::string& error) {
-        ++at_;  // the opening quote
-        while (at_ < line_.size()) {
-            const char c = line_[at_++];
-            if (c == '"') {
-                if (at_ < line_.size() && !IsBlank(line_[at_])) {
-                    error = "malformed string: text after the closing quote";
-                    return false;
-                }
-                return true;
-            }
-            // Unlike a file, a script keeps a backslash that makes no
-            // escape: every other character stands for itself.
-            if (c == '\\' && at_ < line_.size()) {
-                if (const std::optional<char> escaped = document::EscapedCharacter(line_[at_])) {
-                    text += *escaped;
-                    ++at_;
-                    continue;
-                }
-            }
-            text += c;
+        if (document::ReadQuoted(line_, at_, text, document::UnknownEscapes::Kept) !=
+            document::QuoteFault::None) {
+            error = "malformed string: no closing quote";
+            return false;
         }
-        error = "malformed string: no closing quote";
-        return false;
+        if (at_ < line_.size() && !IsBlank(line_[at_])) {
+            error = "malformed string: text after the closing quote";
+            return false;
+        }
+        return true;
     }
 
     std::string_view line_;
@@ -274,7 +263,14 @@ std::optional<Act> ParseAction(const std::vector<Word>& words, std::string& erro
     return form->make(read);
 }
 
-ParseResult Parse(std::string_view script) {
+std::string Chord(const KeyChord& chord) {
+    return std::string(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") +
+           (chord.alt ? "Alt+" : "") + chord.key;
+}
+
+}  // namespace
+
+ParseResult ParseScript(std::string_view script) {
     // Some editors begin a UTF-8 file with a byte-order mark.
     if (script.starts_with("\xEF\xBB\xBF")) script.remove_prefix(3);
     std::vector<Action> actions;
@@ -298,22 +294,11 @@ ParseResult Parse(std::string_view script) {
     return actions;
 }
 
-std::string Chord(const KeyChord& chord) {
-    return std::string(chord.ctrl ? "Ctrl+" : "") + (chord.shift ? "Shift+" : "") +
-           (chord.alt ? "Alt+" : "") + chord.key;
-}
-
-}  // namespace
-
 std::optional<ControlKind> KindOf(std::string_view control) {
     for (const MainControl& known : kMainControls) {
         if (known.name == control) return known.kind;
     }
     return std::nullopt;
-}
-
-ParseResult ParseScript(std::string_view script) {
-    return Parse(script);
 }
 
 std::string ScriptLine(const Act& act) {

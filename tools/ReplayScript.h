@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/QuotedText.h"
+#include "document/Snapshot.h"
 
 // The script language of calcolo-replay: one action per line, words
 // separated by blanks, texts in double quotes with the escapes \" \\ \n \t
@@ -47,32 +48,41 @@ enum class ControlKind {
 
 struct MainControl {
     std::string_view name;
-    ControlKind kind;
+    ControlKind kind = ControlKind::Edit;
 };
+
+constexpr ControlKind KindOfField(document::FieldControl control) {
+    switch (control) {
+        case document::FieldControl::ComboBox:
+            return ControlKind::ComboBox;
+        case document::FieldControl::Label:
+            return ControlKind::Label;
+        case document::FieldControl::Edit:
+            break;
+    }
+    return ControlKind::Edit;
+}
+
+// The window's fields (document/Snapshot.h), in the order dump prints them,
+// then the marks and the controls that show no text.
+constexpr auto MainControls() {
+    std::array<MainControl, document::kWindowFields.size() + 4> controls{};
+    std::size_t i = 0;
+    for (const document::WindowField& field : document::kWindowFields)
+        controls[i++] = {field.name, KindOfField(field.control)};
+    controls[i++] = {document::kTickedName, ControlKind::Ticks};
+    controls[i++] = {"CheckListBox1", ControlKind::CheckListBox};
+    controls[i++] = {"Button1", ControlKind::Button};
+    controls[i++] = {"Button2", ControlKind::Button};
+    return controls;
+}
 
 // The controls of the main window a script names, in the order dump prints
 // those that show a text. The names are the layout's
 // (resources/layouts/TorvelaMainUnit.ui), and its widgets are of these kinds;
 // a test holds the two together, and the player stops the script on a name
 // the window lacks.
-inline constexpr auto kMainControls = std::to_array<MainControl>({
-    {"ComboBox1", ControlKind::ComboBox},
-    {"ComboBox3", ControlKind::ComboBox},
-    {"Edit7", ControlKind::Edit},
-    {"Edit8", ControlKind::Edit},
-    {"Label11", ControlKind::Label},
-    {"Edit1", ControlKind::Edit},
-    {"Edit2", ControlKind::Edit},
-    {"Edit3", ControlKind::Edit},
-    {"Edit4", ControlKind::Edit},
-    {"Edit5", ControlKind::Edit},
-    {"ComboBox2", ControlKind::ComboBox},
-    {"Edit6", ControlKind::Edit},
-    {"ticked", ControlKind::Ticks},
-    {"CheckListBox1", ControlKind::CheckListBox},
-    {"Button1", ControlKind::Button},
-    {"Button2", ControlKind::Button},
-});
+inline constexpr auto kMainControls = MainControls();
 
 // The kind of the control named, or nothing for a name not in kMainControls.
 std::optional<ControlKind> KindOf(std::string_view control);

@@ -29,14 +29,12 @@ TEST(ChainBoundsTest, NoFigureDerivedFromAWritableFireLoadReaches10To18) {
     // is at most 1.
     for (const double index : {-77.0, 0.0, 108.0}) {
         SCOPED_TRACE(index);
+        // The figures as the window derives them from one another.
         const std::string edit1 = NumberToText(largestLoad, kItalianSeparators);
-        const std::string edit2 = WoodEquivalentText(edit1, kItalianSeparators);
+        const std::string edit2 = WoodLoadText(edit1, kItalianSeparators);
         const std::string edit3 = NumberToText(index, kItalianSeparators);
-        const std::string edit4 = NumberToText(
-            ReductionCoefficient(StrToFloat(edit3, kItalianSeparators)), kItalianSeparators);
-        const std::string edit5 = NumberToText(RoomClass(TextToNumber(edit2, kItalianSeparators),
-                                                         StrToFloat(edit4, kItalianSeparators)),
-                                               kItalianSeparators);
+        const std::string edit4 = ReductionCoefficientText(edit3, kItalianSeparators);
+        const std::string edit5 = RoomClassText(edit2, edit4, kItalianSeparators);
         for (const std::string& figure : {edit2, edit3, edit4, edit5}) {
             EXPECT_TRUE(InPatternForm(figure)) << figure;
         }

@@ -17,6 +17,7 @@ TEST(ReadQuoted, ReadsOneTextAndStopsAfterItsClosingQuote) {
         QuoteFault fault;
         std::string text;  // when read
         std::size_t at;    // where it stopped
+        UnknownEscapes unknownEscapes = UnknownEscapes::Refused;
     } cases[] = {
         {R"("" rest)", 0, QuoteFault::None, "", 2},
         {R"(name "a\tb" rest)", 5, QuoteFault::None, "a\tb", 11},
@@ -32,12 +33,17 @@ TEST(ReadQuoted, ReadsOneTextAndStopsAfterItsClosingQuote) {
         {R"("a\xb")", 0, QuoteFault::UnknownEscape, "", 2},
         {R"("a\rb")", 0, QuoteFault::UnknownEscape, "", 2},
         {R"("a\ b")", 0, QuoteFault::UnknownEscape, "", 2},
+        // A script keeps a backslash that makes no escape as it is.
+        {R"("a\xb")", 0, QuoteFault::None, R"(a\xb)", 6, UnknownEscapes::Kept},
+        {R"("C:\dati\n.calcolo")", 0, QuoteFault::None, "C:\\dati\n.calcolo", 19,
+         UnknownEscapes::Kept},
+        {R"("a\x\")", 0, QuoteFault::NoClosingQuote, "", 0, UnknownEscapes::Kept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         std::size_t at = c.from;
         std::string text;
-        EXPECT_EQ(ReadQuoted(c.line, at, text), c.fault);
+        EXPECT_EQ(ReadQuoted(c.line, at, text, c.unknownEscapes), c.fault);
         if (c.fault == QuoteFault::None) {
             EXPECT_EQ(text, c.text);
         }

@@ -18,8 +18,8 @@ inline Snapshot Window(std::initializer_list<std::pair<std::string_view, std::st
                        classification::FactorTicks ticked = {}) {
     Snapshot snapshot = EmptySnapshot();
     for (const auto& [name, text] : texts) {
-        const SnapshotText* field = nullptr;
-        for (const SnapshotText& candidate : kSnapshotTexts)
+        const WindowField* field = nullptr;
+        for (const WindowField& candidate : kWindowFields)
             if (candidate.name == name) field = &candidate;
         if (!field) throw std::invalid_argument("no text " + std::string(name));
         snapshot.*field->text = std::string(text);
