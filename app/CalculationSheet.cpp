@@ -7,7 +7,7 @@
 #include "app/CalculationFile.h"
 #include "document/CalcoloFile.h"
 #include "document/CalcoloMessages.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 #include "report/CurrentSheetContext.h"
 #include "report/PdfExport.h"
 #include "report/PrintSheet.h"
@@ -27,8 +27,8 @@ bool CalculationSheet::ExportPdf(const std::string& path) const {
     const std::string named = document::WithExtension(path, ".pdf");
     // Decision: a sheet never takes the place of a calculation (docs/decisions.md)
     if (const auto& open = file_.Path()) {
-        const auto pdf = document::IdentityOf(named);
-        if (pdf && pdf == document::IdentityOf(*open)) {
+        const auto pdf = io::IdentityOf(named);
+        if (pdf && pdf == io::IdentityOf(*open)) {
             application_.ShowError(
                 document::PdfOverCalculationMessage(named, document::Calculation::TheOpenOne));
             return false;

@@ -2,13 +2,13 @@
 #include "document/CalcoloFile.h"
 
 #include "document/CalcoloMessages.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 
 namespace document {
 
 std::variant<CalcoloFile, FileError> OpenCalcoloFile(const std::string& path) {
-    std::variant<std::string, FileFault> bytes = ReadRegularFile(path, kMaxCalcoloBytes);
-    if (const auto* fault = std::get_if<FileFault>(&bytes))
+    std::variant<std::string, io::FileFault> bytes = io::ReadRegularFile(path, kMaxCalcoloBytes);
+    if (const auto* fault = std::get_if<io::FileFault>(&bytes))
         return FileError{CannotOpenMessage(path, *fault)};
     CalcoloReading reading = ReadCalcolo(std::get<std::string>(bytes));
     if (const auto* refusal = std::get_if<Refusal>(&reading))
@@ -21,8 +21,9 @@ std::optional<FileError> SaveCalcoloFile(const std::string& path, const Snapshot
     const std::string bytes = WriteCalcolo(snapshot, separators);
     // Decision: never save what opening would refuse (docs/decisions.md)
     if (bytes.size() > kMaxCalcoloBytes)
-        return FileError{CannotSaveMessage(path, {FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes})};
-    if (std::optional<FileFault> fault = ReplaceFile(path, bytes))
+        return FileError{
+            CannotSaveMessage(path, {io::FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes})};
+    if (std::optional<io::FileFault> fault = io::ReplaceFile(path, bytes))
         return FileError{CannotSaveMessage(path, *fault)};
     return std::nullopt;
 }

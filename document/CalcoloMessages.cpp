@@ -53,29 +53,29 @@ std::string SystemReason(int error, Doing doing) {
     }
 }
 
-std::string FaultReason(const FileFault& fault, Doing doing) {
+std::string FaultReason(const io::FileFault& fault, Doing doing) {
     switch (fault.kind) {
-        case FileFault::Kind::Folder:
+        case io::FileFault::Kind::Folder:
             return "è una cartella, non un file";
-        case FileFault::Kind::NotRegular:
+        case io::FileFault::Kind::NotRegular:
             return "non è un file regolare (una pipe, un dispositivo o un socket)";
-        case FileFault::Kind::TooLarge:
+        case io::FileFault::Kind::TooLarge:
             // Decision: never save what opening would refuse (docs/decisions.md)
             if (doing == Doing::Saving)
                 return "il file supererebbe " + SizeText(fault.limit) +
                        ", e calcolo non potrebbe riaprirlo";
             return "il file supera " + SizeText(fault.limit);
-        case FileFault::Kind::BrokenLink:
+        case io::FileFault::Kind::BrokenLink:
             return "è un collegamento simbolico che non porta a un file";
-        case FileFault::Kind::ReadOnly:
+        case io::FileFault::Kind::ReadOnly:
             return "è un file di sola lettura";
-        case FileFault::Kind::HardLinked:
+        case io::FileFault::Kind::HardLinked:
             return "il file ha anche altri nomi (collegamenti fisici), che il salvataggio "
                    "separerebbe da questo; salvarlo con un altro nome";
-        case FileFault::Kind::OtherOwner:
+        case io::FileFault::Kind::OtherOwner:
             return "il file appartiene a un altro utente o gruppo, che il salvataggio non può "
                    "mantenere";
-        case FileFault::Kind::System:
+        case io::FileFault::Kind::System:
             break;
     }
     return SystemReason(fault.error, doing);
@@ -87,7 +87,7 @@ std::string Shown(std::string_view text) {
 
 }  // namespace
 
-std::string CannotOpenMessage(std::string_view path, const FileFault& fault) {
+std::string CannotOpenMessage(std::string_view path, const io::FileFault& fault) {
     return Joined({"Impossibile aprire «", path, "»: ", FaultReason(fault, Doing::Opening), "."});
 }
 
@@ -98,7 +98,7 @@ std::string NotACalcoloMessage(std::string_view path, const Refusal& refusal) {
         {"Il file «", path, "» non è un calcolo valido", where, ": ", refusal.reason, "."});
 }
 
-std::string CannotSaveMessage(std::string_view path, const FileFault& fault) {
+std::string CannotSaveMessage(std::string_view path, const io::FileFault& fault) {
     return Joined({"Impossibile salvare «", path, "»: ", FaultReason(fault, Doing::Saving), "."});
 }
 

@@ -8,7 +8,7 @@
 
 #include "document/CalcoloFormat.h"
 #include "document/FigureCheck.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 
 // Every sentence the window shows about a file, here alone: the app shows
 // them as they are in its message boxes, and calcolo-replay prints them as
@@ -20,7 +20,7 @@ namespace document {
 //               (una pipe, un dispositivo o un socket)."
 //   no file:   "Impossibile aprire «a.calcolo»: il file non esiste."
 //   too large: "Impossibile aprire «big.calcolo»: il file supera 1 MiB."
-std::string CannotOpenMessage(std::string_view path, const FileFault& fault);
+std::string CannotOpenMessage(std::string_view path, const io::FileFault& fault);
 
 //   "Il file «a.calcolo» non è un calcolo valido (riga 3): il controllo «Edit9» non esiste."
 //   "Il file «a.calcolo» non è un calcolo valido: manca la riga «Edit6»."  (line 0)
@@ -38,7 +38,7 @@ std::string NotACalcoloMessage(std::string_view path, const Refusal& refusal);
 //                gruppo, che il salvataggio non può mantenere."
 //   TooLarge:   "Impossibile salvare «a.calcolo»: il file supererebbe 1 MiB, e calcolo non
 //                potrebbe riaprirlo."
-std::string CannotSaveMessage(std::string_view path, const FileFault& fault);
+std::string CannotSaveMessage(std::string_view path, const io::FileFault& fault);
 
 // A PDF that would take the place of a calculation, found by device and
 // inode (a link or another name of it counts):

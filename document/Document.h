@@ -16,7 +16,6 @@
 #include "document/CalcoloFormat.h"
 #include "document/CalcoloMessages.h"
 #include "document/FigureCheck.h"
-#include "document/FileBytes.h"
 #include "document/OpenedCalculation.h"
 #include "document/QuotedText.h"
 #include "document/SeparatorConversion.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "document/CalcoloMessages.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 #include "report/SheetPainter.h"
 
 namespace report {
@@ -34,7 +34,7 @@ std::optional<ExportError> WritePdf(const Sheet& sheet, const std::string& path)
     if (bytes.isEmpty())
         return ExportError{"Impossibile comporre il PDF «" + path +
                            "»: il foglio non si può disegnare."};
-    const std::optional<document::FileFault> fault = document::ReplaceFile(
+    const std::optional<io::FileFault> fault = io::ReplaceFile(
         path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (fault) return ExportError{document::CannotSaveMessage(path, *fault)};
     return std::nullopt;

@@ -11,8 +11,8 @@
 
 #include "document/CalcoloFile.h"
 #include "document/CalcoloMessages.h"
-#include "document/FileBytes.h"
 #include "document/OpenedCalculation.h"
+#include "io/FileBytes.h"
 #include "report/BuildSheet.h"
 #include "report/CurrentSheetContext.h"
 #include "report/PdfExport.h"
@@ -173,13 +173,12 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
 int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors) {
     if (command.output && !MakeOutputFolder(*command.output, errors)) return kSomeRefused;
     // Decision: a sheet never takes the place of a calculation (docs/decisions.md)
-    std::map<document::FileIdentity, std::size_t> inputs;
+    std::map<io::FileIdentity, std::size_t> inputs;
     for (std::size_t i = 0; i < command.files.size(); ++i)
-        if (const auto identity = document::IdentityOf(command.files[i]))
-            inputs.emplace(*identity, i);
+        if (const auto identity = io::IdentityOf(command.files[i])) inputs.emplace(*identity, i);
     int status = kAllDone;
     std::set<std::string> writtenNames;
-    std::set<document::FileIdentity> written;
+    std::set<io::FileIdentity> written;
     for (std::size_t i = 0; i < command.files.size(); ++i) {
         const std::string& file = command.files[i];
         const auto refuse = [&](const std::string& message) {
@@ -192,7 +191,7 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
             continue;
         }
         const std::string pdf = PdfPath(file, command.output);
-        const auto identity = document::IdentityOf(pdf);
+        const auto identity = io::IdentityOf(pdf);
         if (!writtenNames.insert(Normal(pdf)).second || (identity && written.contains(*identity))) {
             refuse(document::SheetAlreadyWrittenMessage(pdf));
             continue;
@@ -211,7 +210,7 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
             refuse(error->message);
             continue;
         }
-        if (const auto made = document::IdentityOf(pdf)) written.insert(*made);
+        if (const auto made = io::IdentityOf(pdf)) written.insert(*made);
     }
     return status;
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "document/CalcoloMessages.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 #include "tests/document/ScratchFolder.h"
 #include "tests/document/Snapshots.h"
 
@@ -161,13 +161,13 @@ TEST(CalcoloMessages, NameTheFileAndWhatWentWrong) {
     } cases[] = {
         {NotACalcoloMessage("a.calcolo", {0, "manca la riga «Edit6»"}),
          "Il file «a.calcolo» non è un calcolo valido: manca la riga «Edit6»."},
-        {CannotOpenMessage("a.calcolo", {FileFault::Kind::System, EACCES}),
+        {CannotOpenMessage("a.calcolo", {io::FileFault::Kind::System, EACCES}),
          "Impossibile aprire «a.calcolo»: permesso negato."},
-        {CannotSaveMessage("a.calcolo", {FileFault::Kind::System, ENOSPC}),
+        {CannotSaveMessage("a.calcolo", {io::FileFault::Kind::System, ENOSPC}),
          "Impossibile salvare «a.calcolo»: il disco è pieno."},
-        {CannotSaveMessage("a.calcolo", {FileFault::Kind::System, EROFS}),
+        {CannotSaveMessage("a.calcolo", {io::FileFault::Kind::System, EROFS}),
          "Impossibile salvare «a.calcolo»: il disco è di sola lettura."},
-        {CannotOpenMessage("big.calcolo", {FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes}),
+        {CannotOpenMessage("big.calcolo", {io::FileFault::Kind::TooLarge, 0, kMaxCalcoloBytes}),
          "Impossibile aprire «big.calcolo»: il file supera 1 MiB."},
         {PdfOverCalculationMessage("a.pdf", Calculation::TheOpenOne),
          "Impossibile salvare «a.pdf»: è il file del calcolo aperto."},

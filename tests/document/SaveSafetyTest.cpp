@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "document/CalcoloFile.h"
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 #include "tests/document/ScratchFolder.h"
 #include "tests/document/Snapshots.h"
 
@@ -178,7 +178,7 @@ TEST_F(SaveSafetyTest, ALinkIsFollowedToTheFileItNamesAndKept) {
 // The modes the temporary file had when it was made and once written.
 std::vector<mode_t> seenModes;
 
-void SeeMode(TemporaryStep, int fd) {
+void SeeMode(io::TemporaryStep, int fd) {
     struct stat status {};
     ::fstat(fd, &status);
     seenModes.push_back(status.st_mode & 07777);
@@ -203,7 +203,7 @@ TEST_F(SaveSafetyTest, NobodyElseCanReadTheTemporaryFileBeforeItIsWhole) {
         }
         seenModes.clear();
         const mode_t umask = ::umask(c.umask);
-        const std::optional<FileFault> fault = ReplaceFile(path, "private", SeeMode);
+        const std::optional<io::FileFault> fault = io::ReplaceFile(path, "private", SeeMode);
         ::umask(umask);
         EXPECT_EQ(fault, std::nullopt);
         EXPECT_EQ(seenModes, (std::vector<mode_t>{0600, 0600}));

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "document/FileBytes.h"
+#include "io/FileBytes.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "document/Descriptor.h"
+#include "io/Descriptor.h"
 
-namespace document {
+namespace io {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<FileIdentity> IdentityOf(const std::string& path) {
     return FileIdentity{status.st_dev, status.st_ino};
 }
 
-}  // namespace document
+}  // namespace io

@@ -13,10 +13,10 @@
 #include <string>
 #include <variant>
 
-#include "document/Descriptor.h"
-#include "document/FileBytes.h"
+#include "io/Descriptor.h"
+#include "io/FileBytes.h"
 
-namespace document {
+namespace io {
 
 namespace {
 
@@ -238,4 +238,4 @@ std::optional<FileFault> ReplaceFile(const std::string& path, std::string_view b
     return std::nullopt;
 }
 
-}  // namespace document
+}  // namespace io

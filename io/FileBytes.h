@@ -8,10 +8,11 @@
 #include <string_view>
 #include <variant>
 
-// Whole small files read and replaced safely (POSIX). Only the operating
-// system's error numbers and the kinds of refusal come out; the messages for
-// people are made in CalcoloMessages.h.
-namespace document {
+// io: whole small files read and replaced safely (POSIX), for the clip
+// reader (avi/) and the saved calculation and its sheet (document/, report/).
+// Only the operating system's error numbers and the kinds of refusal come
+// out; each user words its own messages (document/CalcoloMessages.h).
+namespace io {
 
 struct FileFault {
     enum class Kind {
@@ -76,4 +77,4 @@ struct FileIdentity {
 // names none (or cannot be looked at).
 std::optional<FileIdentity> IdentityOf(const std::string& path);
 
-}  // namespace document
+}  // namespace io

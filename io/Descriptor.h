@@ -5,7 +5,7 @@
 
 #include <utility>
 
-namespace document {
+namespace io {
 
 // A file descriptor closed on every way out; -1 holds none.
 class Descriptor {
@@ -37,4 +37,4 @@ private:
     int fd_;
 };
 
-}  // namespace document
+}  // namespace io
