@@ -35,7 +35,6 @@ public:
     // Tests answer the question themselves.
     void SetSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
 
-    QMenu& Menu() { return *menu_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -29,9 +29,6 @@ enum class AviError {
     LargerThanWindow,   // frames larger than the window the player stands in could show
 };
 
-// The enumerator's name: AviErrorName(AviError::BadRle) -> "BadRle".
-std::string_view AviErrorName(AviError reason);
-
 // The refusal of a clip. what() is always "Cannot open AVI", the text the
 // error box shows; Reason() tells why.
 class CannotOpenAvi : public std::runtime_error {

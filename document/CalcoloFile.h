@@ -24,8 +24,8 @@ struct FileError {
 
 // The calculation in the file at `path`, as it is written there (separators
 // not yet converted, figures not yet checked); or why it cannot be opened:
-// not a regular file, unreadable, larger than 1 MiB, or refused by
-// ReadCalcolo.
+// not a regular file, unreadable, larger than kMaxCalcoloBytes, or refused
+// by ReadCalcolo.
 //   a folder  -> "Impossibile aprire «d»: è una cartella, non un file."
 //   a FIFO    -> "Impossibile aprire «p»: non è un file regolare (...)." at once
 //   "calcolo 2" inside -> "Il file «a.calcolo» non è un calcolo valido (riga 1): ..."

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avi/AviClip.h"
+#include "tests/avi/AviErrorName.h"
 #include "tests/avi/AviWriter.h"
 #include "tests/avi/ClipFixtures.h"
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "avi/CannotOpenAvi.h"
+#include "tests/avi/AviErrorName.h"
 
 namespace avi {
 namespace {
