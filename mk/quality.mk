@@ -5,11 +5,16 @@
 #   make test-sanitized  every test, built with ASan and UBSan
 #   make soak            SOAK_ACTIONS (100000) random actions on the window
 #                        built with ASan and UBSan, seeded by SOAK_SEED
-#                        (a random seed, printed, when empty)
+#                        (a random seed, printed, when empty), in the
+#                        SOAK_LOCALES taken in turn; a locale whose thousands
+#                        separator is several bytes in UTF-8 (U+202F) tries
+#                        the code-point handling of every conversion:
+#                          make soak SOAK_LOCALES=fr_FR.UTF-8,it_IT.UTF-8
 
 FUZZ_SECONDS ?= 60
 SOAK_ACTIONS ?= 100000
 SOAK_SEED ?=
+SOAK_LOCALES ?= it_IT.UTF-8,en_US.UTF-8
 BENCH_RUNS ?= 21
 
 BENCH_TARGETS := number_bench chain_bench idle_clip_bench startup_calcolo startup_plain_qt startup_bare \
@@ -71,4 +76,5 @@ soak: sanitized-configure
 	cmake --build $(BUILD)-asan -j$(JOBS) --target calcolo-replay calcolo-soak soak_invariants_test
 	$(SANITIZER_ENV) $(BUILD)-asan/tools/soak/soak_invariants_test --gtest_brief=1
 	$(SANITIZER_ENV) $(BUILD)-asan/tools/soak/calcolo-soak --replay $(BUILD)-asan/tools/calcolo-replay \
-	    --actions $(SOAK_ACTIONS) --seed "$(SOAK_SEED)" --work $(BUILD)-asan/soak-work
+	    --actions $(SOAK_ACTIONS) --seed "$(SOAK_SEED)" --locales $(SOAK_LOCALES) \
+	    --work $(BUILD)-asan/soak-work

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LocaleSeparators.h"
 #include "tools/ReplayRun.h"
 #include "tools/soak/Invariants.h"
 #include "tools/soak/Minimise.h"
@@ -47,11 +48,10 @@ struct Options {
     std::chrono::seconds timeout{300};
 };
 
+// The separators calcolo-replay takes from the locale, each a code point of
+// any length in UTF-8 (French groups digits with U+202F).
 fireload::NumberSeparators SeparatorsOf(const std::string& locale) {
-    if (locale.starts_with("it_")) return fireload::kItalianSeparators;
-    if (locale.starts_with("en_") || locale == "C" || locale.starts_with("C."))
-        return fireload::kPointSeparators;
-    throw std::invalid_argument("no separators known for the locale " + locale);
+    return SeparatorsOfLocale(locale);
 }
 
 std::vector<std::string> Split(const std::string& list) {
@@ -89,7 +89,6 @@ Options ReadOptions(int argc, char* argv[]) {
     }
     if (options.replay.empty()) throw std::invalid_argument("--replay is needed");
     if (options.locales.empty()) throw std::invalid_argument("--locales names none");
-    for (const std::string& locale : options.locales) SeparatorsOf(locale);
     return options;
 }
 
