@@ -55,7 +55,7 @@ bool IsKeptText(std::string_view text, NumberSeparators separators) {
 }
 
 std::optional<std::string> BrokenErrorBox(std::string_view event, std::string_view control,
-                                          const WindowDump& dump, NumberSeparators separators) {
+                                          NumberSeparators separators) {
     constexpr std::string_view kPrefix = "error \"";
     if (!event.starts_with(kPrefix)) {
         if (event == "about shown" || event == "about closed") return std::nullopt;
@@ -73,10 +73,9 @@ std::optional<std::string> BrokenErrorBox(std::string_view event, std::string_vi
     if (message->starts_with('\'') && message->ends_with(kConvert)) {
         const std::string_view quoted =
             std::string_view(*message).substr(1, message->size() - 1 - kConvert.size());
-        // A quantity or an area that is no number, quoted as typed...
-        const bool typedNotANumber =
-            (quoted == dump.Text("Edit7") || quoted == dump.Text("Edit8")) &&
-            KindOfTyped(quoted, separators) == TypedKind::NotANumber;
+        // A quantity or an area that is no number, quoted as typed (as it
+        // stood at that key, not necessarily as the action left it)...
+        const bool typedNotANumber = KindOfTyped(quoted, separators) == TypedKind::NotANumber;
         // ...or a number's digits beyond the extended range.
         if (typedNotANumber || (IsKeptText(quoted, separators) && quoted.size() > 4900))
             return std::nullopt;
@@ -139,7 +138,7 @@ std::optional<std::string> BrokenInvariant(const StepOutput& step, std::string_v
     using namespace fireload;
     using namespace classification;
     for (const std::string& event : step.events)
-        if (auto broken = BrokenErrorBox(event, control, step.dump, separators)) return broken;
+        if (auto broken = BrokenErrorBox(event, control, separators)) return broken;
 
     const WindowDump& dump = step.dump;
     if (auto broken = BrokenFireLoad(dump, separators)) return broken;

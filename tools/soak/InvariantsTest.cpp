@@ -84,10 +84,9 @@ TEST(BrokenInvariant, TakesErrorBoxesOnlyFromTheMaterialRoute) {
         {"about shown", "Button1", "holds"},
         {"mismatch Edit1", "Edit7", "unexpected output line: mismatch Edit1"},
     };
-    // The area typed beside the room use, which emptied nothing yet.
-    const std::string typed = Changed("Edit8 \"\"", "Edit8 \"12a\"");
     for (const auto& c : cases)
-        EXPECT_EQ(Checked(std::string(c.event) + "\n" + typed, c.control), c.expected) << c.event;
+        EXPECT_EQ(Checked(std::string(c.event) + "\n" + kConsistent, c.control), c.expected)
+            << c.event;
 }
 
 }  // namespace
