@@ -13,6 +13,14 @@
 // does nothing; an edit box raises OnChange inside the write, so the next
 // handler runs to its end before the writer goes on; a combo box's program
 // write raises nothing (TComboBox reports only the user's changes).
+//
+// Names: the classes and their members are named as the classic controls
+// the windows were designed with (TEdit, Text(), SetText(), OnChange), and
+// the controls as their layouts name them (Edit7, ComboBox1), since the
+// handlers, the saved file and the replay scripts all use those names. The
+// few lower-case setters (TImage::setPicture, TAnimate::setFileName, ...)
+// are Qt's spelling on purpose: uic calls them for the layouts' custom
+// properties, by the property's name.
 
 #include "widgets/TAnimate.h"
 #include "widgets/TApplication.h"

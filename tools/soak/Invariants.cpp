@@ -5,6 +5,8 @@
 #include <exception>
 
 #include "classification/Classification.h"
+#include "document/FigureCheck.h"
+#include "document/Snapshot.h"
 #include "fireload/Fireload.h"
 #include "fireload/Utf8CodePoint.h"
 #include "tools/ReplayScript.h"
@@ -131,6 +133,22 @@ std::optional<std::string> BrokenFireLoad(const WindowDump& dump, NumberSeparato
     return Mismatch("Edit1", edit1, "", "no room use and no material");
 }
 
+// The program's own check of a reopened file, on the window as it stands:
+// a window the program filled in must pass it, or a file saved from it
+// would open with a warning.
+std::optional<std::string> BrokenFigureCheck(const WindowDump& dump,
+                                             const classification::FactorTicks& ticks,
+                                             NumberSeparators separators) {
+    document::Snapshot snapshot;
+    for (const document::WindowField& field : document::kWindowFields)
+        snapshot.*field.text = dump.Text(field.name);
+    snapshot.ticked = ticks;
+    const std::vector<document::Disagreement> found = document::CheckFigures(snapshot, separators);
+    if (found.empty()) return std::nullopt;
+    return "the figure check finds " + std::string(found[0].field) + " " + Q(found[0].inFile) +
+           " where it computes " + Q(found[0].recomputed);
+}
+
 }  // namespace
 
 std::optional<std::string> BrokenInvariant(const StepOutput& step, std::string_view control,
@@ -176,6 +194,8 @@ std::optional<std::string> BrokenInvariant(const StepOutput& step, std::string_v
     if (auto broken = Mismatch("Edit5", edit5, roomClass,
                                "the class from Edit2 " + Q(edit2) + " and Edit4 " + Q(edit4)))
         return broken;
+
+    if (auto broken = BrokenFigureCheck(dump, ticks, separators)) return broken;
 
     const std::string& characteristic = dump.Text("ComboBox2");
     const std::string designation = characteristic.empty() || edit5.empty() ? "" : Expected([&] {

@@ -24,7 +24,9 @@
 //   - Edit4 the coefficient of Edit3, empty when Edit3 is;
 //   - Edit5 the class from Edit2 and Edit4, empty when either is;
 //   - Edit6 the designation of Edit5 and ComboBox2, empty when either is
-//     empty or ComboBox2 is no characteristic.
+//     empty or ComboBox2 is no characteristic;
+//   - besides, the program's own figure check (document/FigureCheck.h) finds
+//     nothing in the window, as it must in any window the program filled in.
 // The error boxes an action raised must be the material route's, after an
 // action on it, and a conversion's must quote the quantity or the area as
 // typed, when it is no number (or a number's digits beyond every range).

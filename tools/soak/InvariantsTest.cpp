@@ -59,6 +59,9 @@ TEST(BrokenInvariant, NamesTheFirstFieldThatDisagrees) {
          "\"resistenza meccanica\")"},
         {"ComboBox3 \"\"", "ComboBox3 \"Abiti\"",
          "ComboBox1 \"Alberghi\" and ComboBox3 \"Abiti\" both hold text"},
+        // What only the program's own check of a file looks at.
+        {"Label11 \"Quantità:\"", "Label11 \"Quantità, mc:\"",
+         "the figure check finds Label11 \"Quantità, mc:\" where it computes \"Quantità:\""},
     };
     EXPECT_EQ(Checked(kConsistent, "Edit7"), "holds");
     for (const auto& c : cases)
