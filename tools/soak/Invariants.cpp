@@ -195,15 +195,16 @@ std::optional<std::string> BrokenInvariant(const StepOutput& step, std::string_v
                                "the class from Edit2 " + Q(edit2) + " and Edit4 " + Q(edit4)))
         return broken;
 
-    if (auto broken = BrokenFigureCheck(dump, ticks, separators)) return broken;
-
     const std::string& characteristic = dump.Text("ComboBox2");
     const std::string designation = characteristic.empty() || edit5.empty() ? "" : Expected([&] {
         return std::string(
             Designation(characteristic, TextToNumber(edit5, separators)).value_or(""));
     });
-    return Mismatch("Edit6", dump.Text("Edit6"), designation,
-                    "the designation of Edit5 " + Q(edit5) + " for ComboBox2 " + Q(characteristic));
+    if (auto broken = Mismatch(
+            "Edit6", dump.Text("Edit6"), designation,
+            "the designation of Edit5 " + Q(edit5) + " for ComboBox2 " + Q(characteristic)))
+        return broken;
+    return BrokenFigureCheck(dump, ticks, separators);
 }
 
 }  // namespace soak
