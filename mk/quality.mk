@@ -46,7 +46,7 @@ bench: deps
 	@$(BUILD)-bench/bench/bench_summary $(BUILD)-bench/summary.tsv
 
 fuzz:
-	$(call install_packages,cmake make clang libclang-rt-dev)
+	$(call install_packages,cmake make clang libclang-rt-dev libgmp-dev)
 	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
 	cd $(BUILD)-fuzz && ctest --output-on-failure
