@@ -14,6 +14,9 @@ namespace {
 constexpr int kFactorDecimals = 2;
 // δn with every factor it can have, each of two decimals.
 constexpr int kProtectionDecimals = kFactorDecimals * (1 + kOtherMeasures);
+// A is read in millionths.
+constexpr int kAreaDecimals = 6;
+static_assert(kMillionths == 1'000'000);
 // 18,48 MJ per kg of standard wood, in hundredths.
 constexpr int kStandardWoodHundredths = 1848;
 
@@ -64,26 +67,14 @@ std::pair<TypedDecimal, std::optional<Problem>> Typed(Field field, const std::st
     return {typed, std::nullopt};
 }
 
-// Collects the figures and keeps the first problem noted.
-class Figures {
-public:
-    explicit Figures(fireload::NumberSeparators separators) : separators_(separators) {}
+// The figures as they are computed, and the first problem noted.
+struct Collected {
+    fireload::NumberSeparators separators;
+    CompartmentFigures figures;
 
     void Note(std::optional<Problem> problem) {
-        if (problem && !figures_.problem) figures_.problem = std::move(problem);
+        if (problem && !figures.problem) figures.problem = std::move(problem);
     }
-    fireload::NumberSeparators separators() const { return separators_; }
-    CompartmentFigures& operator*() { return figures_; }
-    CompartmentFigures* operator->() { return &figures_; }
-
-    CompartmentFigures Finish() {
-        if (figures_.problem) figures_.message = ProblemMessage(*figures_.problem, separators_);
-        return std::move(figures_);
-    }
-
-private:
-    fireload::NumberSeparators separators_;
-    CompartmentFigures figures_;
 };
 
 // q_f from the chosen source, or nothing; Energia totale and the wood
@@ -91,18 +82,18 @@ private:
 std::optional<mpq_class> FireLoad(const CompartmentFields& fields,
                                   std::span<const RowEvaluation> rows,
                                   const std::optional<std::uint64_t>& areaMillionths,
-                                  Figures& figures) {
+                                  Collected& collected) {
     switch (fields.source.kind) {
         case LoadSourceKind::Activity:
             return mpq_class(Activities.at(fields.source.activity).fractile);
         case LoadSourceKind::DesignerValue: {
             const auto [value, valueProblem] =
-                Typed(Field::DesignerValue, fields.designerValue, figures.separators());
-            figures.Note(valueProblem);
+                Typed(Field::DesignerValue, fields.designerValue, collected.separators);
+            collected.Note(valueProblem);
             const bool reasoned = !IsBlank(fields.designerReason);
             if (!reasoned)
-                figures.Note(Problem{Field::DesignerReason, Fault::Missing, fields.designerReason,
-                                     std::nullopt});
+                collected.Note(Problem{Field::DesignerReason, Fault::Missing, fields.designerReason,
+                                       std::nullopt});
             if (valueProblem || !reasoned) return std::nullopt;
             return Fraction(ExactInteger(value.millionths), ExactInteger(kMillionths));
         }
@@ -110,17 +101,18 @@ std::optional<mpq_class> FireLoad(const CompartmentFields& fields,
             break;
     }
     const InventoryTotals totals = SumInventory(rows);
-    figures.Note(totals.problem);
+    collected.Note(totals.problem);
     if (totals.problem) return std::nullopt;
-    figures->totalEnergy = RoundedScaledText(totals.energy, kEnergyDecimals, figures.separators());
+    collected.figures.totalEnergy =
+        RoundedScaledText(totals.energy, kEnergyDecimals, collected.separators);
     if (!areaMillionths) return std::nullopt;
-    // Σ g·H / A ÷ 18,48: A in millionths, H·g in 10^-12, 18,48 in hundredths.
+    // Σ g·H / A ÷ 18,48, with g·H in 10^-12 MJ and 18,48 in hundredths.
     const mpz_class area = ExactInteger(*areaMillionths);
-    figures->woodEquivalent =
-        RoundedText(Fraction(totals.heatContent * 100,
-                             area * PowerOfTen(kHeatContentDecimals - 6) * kStandardWoodHundredths),
-                    figures.separators());
-    return Fraction(totals.energy, area * PowerOfTen(kEnergyDecimals - 6));
+    collected.figures.woodEquivalent = RoundedText(
+        Fraction(totals.heatContent * 100,
+                 area * PowerOfTen(kHeatContentDecimals - kAreaDecimals) * kStandardWoodHundredths),
+        collected.separators);
+    return Fraction(totals.energy, area * PowerOfTen(kEnergyDecimals - kAreaDecimals));
 }
 
 }  // namespace
@@ -138,47 +130,50 @@ std::vector<const ProtectionMeasure*> PresentMeasures(const CompartmentFields& f
 CompartmentFigures ComputeFigures(const CompartmentFields& fields,
                                   std::span<const RowEvaluation> rows,
                                   fireload::NumberSeparators separators) {
-    Figures figures(separators);
+    Collected collected{separators, {}};
 
     const auto [area, areaFault] = Typed(Field::Area, fields.area, separators);
     std::optional<Problem> areaProblem = areaFault;
     if (!areaProblem && area.millionths == 0)
         areaProblem = Problem{Field::Area, Fault::NotPositive, fields.area, std::nullopt};
-    figures.Note(areaProblem);
+    collected.Note(areaProblem);
     std::optional<std::uint64_t> areaMillionths;
     std::optional<int> areaFactor;
     if (!areaProblem) {
         areaMillionths = area.millionths;
         areaFactor = AreaBandOf(area.millionths).factorHundredths;
-        figures->areaFactor = ScaledText(*areaFactor, kFactorDecimals, separators);
+        collected.figures.areaFactor = ScaledText(*areaFactor, kFactorDecimals, separators);
     }
 
     const RiskClass* risk = FindRiskClass(fields.riskClass);
     if (risk) {
-        figures->riskFactor = ScaledText(risk->factorHundredths, kFactorDecimals, separators);
+        collected.figures.riskFactor =
+            ScaledText(risk->factorHundredths, kFactorDecimals, separators);
     } else {
-        figures.Note(Problem{Field::RiskClass,
-                             fields.riskClass.empty() ? Fault::Missing : Fault::NotAChoice,
-                             fields.riskClass, std::nullopt});
+        collected.Note(Problem{Field::RiskClass,
+                               fields.riskClass.empty() ? Fault::Missing : Fault::NotAChoice,
+                               fields.riskClass, std::nullopt});
     }
 
     const mpz_class protection = ProtectionFactor(PresentMeasures(fields));
-    figures->protectionFactor =
+    collected.figures.protectionFactor =
         ExactText(protection, kProtectionDecimals, kFactorDecimals, separators);
 
-    const std::optional<mpq_class> fireLoad = FireLoad(fields, rows, areaMillionths, figures);
-    if (fireLoad) figures->fireLoad = RoundedText(*fireLoad, separators);
+    const std::optional<mpq_class> fireLoad = FireLoad(fields, rows, areaMillionths, collected);
+    if (fireLoad) collected.figures.fireLoad = RoundedText(*fireLoad, separators);
 
     if (fireLoad && areaFactor && risk) {
         const mpz_class factors = *areaFactor * risk->factorHundredths * protection;
         const mpq_class design =
             *fireLoad * Fraction(factors, PowerOfTen(2 * kFactorDecimals + kProtectionDecimals));
-        figures->designFireLoad = RoundedUpText(design, separators);
+        collected.figures.designFireLoad = RoundedUpText(design, separators);
         const int levelThree = LevelThreeMinutes(design);
-        figures->levelThreeClass = ClassText(levelThree);
-        figures->levelTwoClass = ClassText(LevelTwoMinutes(levelThree));
+        collected.figures.levelThreeClass = ClassText(levelThree);
+        collected.figures.levelTwoClass = ClassText(LevelTwoMinutes(levelThree));
     }
-    return figures.Finish();
+    if (collected.figures.problem)
+        collected.figures.message = ProblemMessage(*collected.figures.problem, separators);
+    return std::move(collected.figures);
 }
 
 CompartmentResult Compute(const CompartmentInput& input, fireload::NumberSeparators separators) {

@@ -66,10 +66,7 @@ TEST_P(CatalogueFillTest, FillsUnitAndHeatForAnExactName) {
     EXPECT_EQ(fill->heat, c.heat);
 }
 
-INSTANTIATE_TEST_SUITE_P(Materials, CatalogueFillTest, testing::ValuesIn(kFillCases),
-                         [](const testing::TestParamInfo<FillCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Materials, CatalogueFillTest, testing::ValuesIn(kFillCases), CaseName());
 
 TEST(CatalogueRowTest, HeatInTheLocale) {
     EXPECT_EQ(CatalogueRow("Autovettura media", kPointSeparators)->heat, "5,000.00");
@@ -105,10 +102,7 @@ TEST_P(HeatOriginTest, IsTheCataloguesOnlyWithItsValue) {
     EXPECT_EQ(HeatIsCatalogues(c.material, c.heat, kItalianSeparators), c.catalogues);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, HeatOriginTest, testing::ValuesIn(kHeatCases),
-                         [](const testing::TestParamInfo<HeatCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, HeatOriginTest, testing::ValuesIn(kHeatCases), CaseName());
 
 // A catalogue row, the designer's own material and a catalogue material whose
 // H was typed again all count with the H the row shows.

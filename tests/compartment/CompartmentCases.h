@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +13,14 @@
 // the figures printed whole, one named line each as the replay's dump
 // prints them, so that a case compares every figure at once.
 namespace compartment {
+
+// Each table's cases are named by their `name`, for ctest's list.
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
 
 // A, the risk class and the measures δn7 and δn9: the worked example's
 // compartment, with the inventory source and no rows.

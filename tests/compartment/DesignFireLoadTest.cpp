@@ -82,9 +82,7 @@ TEST_P(ActivitySourceTest, TakesTheFractile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Activities, ActivitySourceTest, testing::ValuesIn(kActivityCases),
-                         [](const testing::TestParamInfo<ActivityCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 // δq1 by A as typed, at each band's edges, read exactly.
 struct AreaCase {
@@ -120,16 +118,18 @@ TEST_P(AreaBandTest, GivesTheBandsFactor) {
     EXPECT_EQ(figures.areaFactor, GetParam().factor);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, AreaBandTest, testing::ValuesIn(kAreaCases),
-                         [](const testing::TestParamInfo<AreaCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bands, AreaBandTest, testing::ValuesIn(kAreaCases), CaseName());
 
-// q_f,d equal to the designer's value (A < 500, class II, no measure) at
+// q_f,d from the designer's value with A < 500 and no other measure, at
 // each class edge: a band includes its upper limit, and the figure shown is
-// rounded up, so it is in the band of the class shown.
+// rounded up, so it is in the band of the class shown. Last, products of the
+// factors that fall exactly on a limit, where binary floating point puts some
+// a hair above it (0,80 x 0,90 x 625 gives 450.00000000000006, class 45;
+// 0,80 x 0,80 x 312,5 gives 200.00000000000003, class 15).
 struct ClassCase {
     const char* name;
+    const char* risk;
+    int fireControl;
     const char* value;
     const char* designFireLoad;
     const char* levelThree;
@@ -139,44 +139,47 @@ struct ClassCase {
 };
 
 const ClassCase kClassCases[] = {
-    {"Zero", "0", "0,00", "Nessun requisito", "Nessun requisito"},
-    {"At200", "200", "200,00", "Nessun requisito", "Nessun requisito"},
-    {"JustAbove200", "200,000001", "200,01", "15", "15"},
-    {"At300", "300", "300,00", "15", "15"},
-    {"Above300", "300,01", "300,01", "30", "30"},
-    {"At450", "450", "450,00", "30", "30"},
-    {"Above450", "450,000001", "450,01", "45", "30"},
-    {"At600", "600", "600,00", "45", "30"},
-    {"Above600", "600,01", "600,01", "60", "30"},
-    {"At900", "900", "900,00", "60", "30"},
-    {"Above900", "900,000001", "900,01", "90", "30"},
-    {"At1200", "1.200", "1.200,00", "90", "30"},
-    {"Above1200", "1200,01", "1.200,01", "120", "30"},
-    {"At1800", "1800", "1.800,00", "120", "30"},
-    {"Above1800", "1800,000001", "1.800,01", "180", "30"},
-    {"At2400", "2400", "2.400,00", "180", "30"},
-    {"Above2400", "2400,000001", "2.400,01", "240", "30"},
-    {"Largest", "999.999.999.999,999999", "1.000.000.000.000,00", "240", "30"},
+    {"Zero", "II", 0, "0", "0,00", "Nessun requisito", "Nessun requisito"},
+    {"At200", "II", 0, "200", "200,00", "Nessun requisito", "Nessun requisito"},
+    {"JustAbove200", "II", 0, "200,000001", "200,01", "15", "15"},
+    {"At300", "II", 0, "300", "300,00", "15", "15"},
+    {"Above300", "II", 0, "300,01", "300,01", "30", "30"},
+    {"At450", "II", 0, "450", "450,00", "30", "30"},
+    {"Above450", "II", 0, "450,000001", "450,01", "45", "30"},
+    {"At600", "II", 0, "600", "600,00", "45", "30"},
+    {"Above600", "II", 0, "600,01", "600,01", "60", "30"},
+    {"At900", "II", 0, "900", "900,00", "60", "30"},
+    {"Above900", "II", 0, "900,000001", "900,01", "90", "30"},
+    {"At1200", "II", 0, "1.200", "1.200,00", "90", "30"},
+    {"Above1200", "II", 0, "1200,01", "1.200,01", "120", "30"},
+    {"At1800", "II", 0, "1800", "1.800,00", "120", "30"},
+    {"Above1800", "II", 0, "1800,000001", "1.800,01", "180", "30"},
+    {"At2400", "II", 0, "2400", "2.400,00", "180", "30"},
+    {"Above2400", "II", 0, "2400,000001", "2.400,01", "240", "30"},
+    {"Largest", "II", 0, "999.999.999.999,999999", "1.000.000.000.000,00", "240", "30"},
+    {"Dn2At250", "II", 2, "250", "200,00", "Nessun requisito", "Nessun requisito"},
+    {"Dn2JustAbove250", "II", 2, "250,000001", "200,01", "15", "15"},
+    {"ClassIDn1At625", "I", 1, "625", "450,00", "30", "30"},
+    {"ClassIDn2At312_5", "I", 2, "312,5", "200,00", "Nessun requisito", "Nessun requisito"},
+    {"ClassIIIDn2At468_75", "III", 2, "468,75", "450,00", "30", "30"},
 };
 
 class ClassBandTest : public testing::TestWithParam<ClassCase> {};
 
 TEST_P(ClassBandTest, DecidesOnTheExactValue) {
-    CompartmentInput input = WithDesignerValue(Compartment("100", "II"), GetParam().value);
+    CompartmentInput input =
+        WithDesignerValue(Compartment("100", GetParam().risk), GetParam().value);
     input.fields.measures = {};
+    input.fields.fireControl = GetParam().fireControl;
     const CompartmentFigures figures = Compute(input, kItalianSeparators).figures;
     EXPECT_EQ(figures.designFireLoad, GetParam().designFireLoad);
     EXPECT_EQ(figures.levelThreeClass, GetParam().levelThree);
     EXPECT_EQ(figures.levelTwoClass, GetParam().levelTwo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, ClassBandTest, testing::ValuesIn(kClassCases),
-                         [](const testing::TestParamInfo<ClassCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Bands, ClassBandTest, testing::ValuesIn(kClassCases), CaseName());
 
-// q_f 250 with δn2 is exactly 200 (no requirement), and the least more is
-// 200,01 and class 15, whether q_f comes from the inventory or is stated.
+// q_f 250 from the inventory with δn2 is exactly 200: no requirement.
 TEST(DesignFireLoadTest, ExactProductAtTheFirstClassEdge) {
     CompartmentInput inventory = Compartment("499,99", "II");
     inventory.fields.measures = {};
@@ -186,31 +189,6 @@ TEST(DesignFireLoadTest, ExactProductAtTheFirstClassEdge) {
               "energy \"124.997,50\"\nqf \"250,00\"\ndq1 \"1,00\"\ndq2 \"1,00\"\ndn \"0,80\"\n"
               "qfd \"200,00\"\nclass3 \"Nessun requisito\"\nclass2 \"Nessun requisito\"\n"
               "wood \"13,53\"\nmessage \"\"\n");
-
-    CompartmentInput stated = WithDesignerValue(inventory, "250,000001");
-    const CompartmentFigures above = Compute(stated, kItalianSeparators).figures;
-    EXPECT_EQ(above.fireLoad, "250,00");
-    EXPECT_EQ(above.designFireLoad, "200,01");
-    EXPECT_EQ(above.levelThreeClass, "15");
-    EXPECT_EQ(above.levelTwoClass, "15");
-}
-
-// Products that binary floating point puts a hair above a class's limit:
-// 0,80 x 0,90 x 625 = 450 (it gives 450.00000000000006, class 45), and
-// 0,80 x 0,80 x 312,5 = 200 (200.00000000000003, class 15).
-TEST(DesignFireLoadTest, ExactProductsAtOtherClassEdges) {
-    CompartmentInput input = WithDesignerValue(Compartment("100", "I"), "625");
-    input.fields.measures = {};
-    input.fields.fireControl = 1;
-    const CompartmentFigures at450 = Compute(input, kItalianSeparators).figures;
-    EXPECT_EQ(at450.designFireLoad, "450,00");
-    EXPECT_EQ(at450.levelThreeClass, "30");
-
-    input.fields.fireControl = 2;
-    input.fields.designerValue = "312,5";
-    const CompartmentFigures at200 = Compute(input, kItalianSeparators).figures;
-    EXPECT_EQ(at200.designFireLoad, "200,00");
-    EXPECT_EQ(at200.levelThreeClass, "Nessun requisito");
 }
 
 // δn exactly, with as many decimals as the product has and at least two.
@@ -253,9 +231,7 @@ TEST_P(ProtectionFactorTest, IsTheExactProduct) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Measures, ProtectionFactorTest, testing::ValuesIn(kProtectionCases),
-                         [](const testing::TestParamInfo<ProtectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         CaseName());
 
 TEST(DesignFireLoadTest, ProtectionWithAllMeasuresInTheDesignFireLoad) {
     CompartmentInput input = WithDesignerValue(Compartment("10000", "III"), "1000");
@@ -328,10 +304,7 @@ TEST_P(DependencyTest, ShowsWhatCanBeComputed) {
     EXPECT_EQ(Figures(Compute(GetParam().input, kItalianSeparators).figures), GetParam().figures);
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, DependencyTest, testing::ValuesIn(kDependencyCases),
-                         [](const testing::TestParamInfo<DependencyCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Figures, DependencyTest, testing::ValuesIn(kDependencyCases), CaseName());
 
 // Rows are shown by their own rule whatever the source; ignored rows keep
 // their place and their number, and add nothing.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "compartment/ExactText.h"
+#include "tests/compartment/CompartmentCases.h"
 
 namespace compartment {
 namespace {
@@ -55,10 +56,7 @@ TEST_P(RoundingTest, HalfAwayFromZeroAndUp) {
     EXPECT_EQ(RoundedUpText(value, kItalianSeparators), GetParam().up);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, RoundingTest, testing::ValuesIn(kRoundingCases),
-                         [](const testing::TestParamInfo<RoundingCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Values, RoundingTest, testing::ValuesIn(kRoundingCases), CaseName());
 
 TEST(ExactTextTest, ScaledIntegersGroupedInTheLocale) {
     constexpr NumberSeparators kNarrowSpaceGroups{U',', U'\u202F'};

@@ -73,10 +73,7 @@ TEST_P(RowTest, EvaluatesTheRowOnItsOwn) {
     EXPECT_EQ(evaluation.problem, c.problem);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, RowTest, testing::ValuesIn(kRowCases),
-                         [](const testing::TestParamInfo<RowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Rows, RowTest, testing::ValuesIn(kRowCases), CaseName());
 
 TEST(RowTest, KeepsTheExactEnergies) {
     const RowEvaluation evaluation =

@@ -160,10 +160,7 @@ TEST_P(MessageTest, NamesTheFirstProblem) {
     EXPECT_EQ(Compute(GetParam().input, kItalianSeparators).figures.message, GetParam().message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, MessageTest, testing::ValuesIn(kMessageCases),
-                         [](const testing::TestParamInfo<MessageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Messages, MessageTest, testing::ValuesIn(kMessageCases), CaseName());
 
 // The problem behind the line, for the window to show where it is.
 TEST(ProblemTest, CarriesTheFieldAndTheRow) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "compartment/TypedDecimal.h"
+#include "tests/compartment/CompartmentCases.h"
 
 namespace compartment {
 namespace {
@@ -69,10 +70,7 @@ TEST_P(TypedDecimalTest, ReadsTheExactValueOrSaysWhyNot) {
     EXPECT_EQ(typed.millionths, c.millionths);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, TypedDecimalTest, testing::ValuesIn(kTypedCases),
-                         [](const testing::TestParamInfo<TypedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, TypedDecimalTest, testing::ValuesIn(kTypedCases), CaseName());
 
 }  // namespace
 }  // namespace compartment
