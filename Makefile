@@ -14,8 +14,10 @@ CMAKE_FLAGS ?=
 # What configuring and building need: the compiler and CMake, Qt 6 Widgets
 # (with QtTest, which calcolo-replay drives the window with), the keyboard
 # library Qt's CMake files look for (without it every configure reports it
-# missing), and GoogleTest, since the tests belong to the one build tree.
-BUILD_PACKAGES := cmake g++ make qt6-base-dev libxkbcommon-dev libgtest-dev
+# missing), GMP's exact integers and rationals with their C++ interface (the
+# design fire load is computed exactly from the decimals typed), and
+# GoogleTest, since the tests belong to the one build tree.
+BUILD_PACKAGES := cmake g++ make qt6-base-dev libxkbcommon-dev libgmp-dev libgtest-dev
 # What the window needs to look right: the two font faces the layouts and the
 # calculation sheet map their faces to, and Qt's Italian texts for its own
 # dialogs and buttons.

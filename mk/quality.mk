@@ -17,14 +17,15 @@ SOAK_SEED ?=
 SOAK_LOCALES ?= it_IT.UTF-8,en_US.UTF-8
 BENCH_RUNS ?= 21
 
-BENCH_TARGETS := number_bench chain_bench idle_clip_bench startup_calcolo startup_plain_qt startup_bare \
+BENCH_TARGETS := number_bench compartment_bench chain_bench idle_clip_bench startup_calcolo startup_plain_qt startup_bare \
                  startup_bench report_bench report_files_bench calcolo-report bench_summary
 # name:corpus:dictionary ("-" for none); corpora in fuzz/corpus/, dictionaries fuzz/*.dict.
 FUZZERS := avi_reader_fuzz:avi:avi text_to_number_fuzz:text_to_number:number \
            typed_number_fuzz:typed_number:number \
            str_to_float_fuzz:str_to_float:number number_to_text_fuzz:number_to_text:- \
            replay_script_fuzz:replay_script:replay_script \
-           calcolo_file_fuzz:calcolo_file:calcolo_file
+           calcolo_file_fuzz:calcolo_file:calcolo_file \
+           compartment_fuzz:compartment:compartment
 
 # LeakSanitizer stays on. Its tracking of dynamically loaded modules' thread
 # storage is broken under this glibc and crashes its own leak check at exit
@@ -43,7 +44,7 @@ bench: deps
 	rm -f $(BUILD)-bench/summary.tsv
 	cd $(BUILD)-bench && export CALCOLO_BENCH_SUMMARY="$$PWD/summary.tsv" LC_ALL=it_IT.UTF-8 \
 	    QT_QPA_PLATFORM="$${QT_QPA_PLATFORM:-offscreen}" && \
-	    bench/number_bench && bench/chain_bench && bench/idle_clip_bench && \
+	    bench/number_bench && bench/compartment_bench && bench/chain_bench && bench/idle_clip_bench && \
 	    bench/startup_bench --calcolo bench/startup_calcolo --plain-qt bench/startup_plain_qt \
 	        --bare bench/startup_bare --runs $(BENCH_RUNS) && \
 	    bench/report_bench && bench/report_files_bench --report tools/calcolo-report
@@ -51,7 +52,7 @@ bench: deps
 	@$(BUILD)-bench/bench/bench_summary $(BUILD)-bench/summary.tsv
 
 fuzz:
-	$(call install_packages,cmake make clang libclang-rt-dev)
+	$(call install_packages,cmake make clang libclang-rt-dev libgmp-dev)
 	CC=clang CXX=clang++ cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j$(JOBS)
 	cd $(BUILD)-fuzz && ctest --output-on-failure

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// The compartment's computation over an inventory of 10,000 rows: one cell
+// edited as the window recomputes it (that row evaluated again, then the
+// totals over the rows' kept evaluations), and the whole computation that
+// opening a file and checking it runs. The rows cycle through the catalogue's
+// materials with quantities of up to seven digits and every m and ψ.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/MedianReporter.h"
+#include "compartment/Compartment.h"
+
+namespace {
+
+using fireload::kItalianSeparators;
+
+constexpr std::size_t kRows = 10'000;
+
+compartment::CompartmentInput LargeInventory() {
+    compartment::CompartmentInput input;
+    input.fields.area = "2.450,75";
+    input.fields.riskClass = "II";
+    input.fields.fireControl = 3;
+    input.fields.measures = {true, false, true, true};
+    const char* const quantities[] = {"1.234,5", "12", "0,75", "250", "3.500", "18,125"};
+    for (std::size_t i = 0; i < kRows; ++i) {
+        const fireload::Material& material =
+            fireload::MaterialCatalogue[i % fireload::MaterialCatalogue.size()];
+        const auto fill = compartment::CatalogueRow(material.name, kItalianSeparators);
+        input.rows.push_back(
+            {std::string(material.name), quantities[i % std::size(quantities)],
+             std::string(fill->unit->name), fill->heat,
+             compartment::ChoiceText(compartment::CombustionChoices[i % 2], kItalianSeparators),
+             compartment::ChoiceText(compartment::LimitationChoices[i % 3], kItalianSeparators)});
+    }
+    return input;
+}
+
+void BM_CompartmentCellEdit(benchmark::State& state) {
+    compartment::CompartmentInput input = LargeInventory();
+    std::vector<compartment::RowEvaluation> evaluations;
+    for (const compartment::InventoryRowTexts& row : input.rows)
+        evaluations.push_back(compartment::EvaluateRow(row, kItalianSeparators));
+    const char* const edits[] = {"1.234,56", "1.234,5"};
+    std::size_t edit = 0;
+    for (auto _ : state) {
+        // A quantity typed in a row in the middle, as the window commits it.
+        const std::size_t row = kRows / 2 + edit % 100;
+        input.rows[row].quantity = edits[edit++ % 2];
+        evaluations[row] = compartment::EvaluateRow(input.rows[row], kItalianSeparators);
+        benchmark::DoNotOptimize(
+            compartment::ComputeFigures(input.fields, evaluations, kItalianSeparators));
+    }
+}
+
+void BM_CompartmentWholeCheck(benchmark::State& state) {
+    const compartment::CompartmentInput input = LargeInventory();
+    for (auto _ : state) benchmark::DoNotOptimize(compartment::Compute(input, kItalianSeparators));
+}
+
+constexpr int kRepetitions = 9;
+
+BENCHMARK(BM_CompartmentCellEdit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_CompartmentWholeCheck)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    return bench::RunBenchmarks(
+        argc, argv,
+        {{"BM_CompartmentCellEdit",
+          {"Compartment: one cell edited among 10,000 rows, recomputed", 10e6, "under 10 ms"}},
+         {"BM_CompartmentWholeCheck",
+          {"Compartment: 10,000 rows computed whole, as a file is checked", 100e6,
+           "under 100 ms"}}});
+}
