@@ -183,6 +183,33 @@ TEST_F(ScalingTest, TheAboutDialogsPanelsAndPictureFillItEdgeToEdge) {
     EXPECT_TRUE(client.contains(about.Button1->geometry()));
 }
 
+// The texts on the About dialog's panels grow with their own faces, which
+// at a whole number of pixels may grow faster than the window's face that
+// the layout scales by: each must still end inside its panel's frame, and
+// two blanks before the next text on its row. (Label1 over Label3 is the
+// firm's name with its shadow, by design.)
+TEST_F(ScalingTest, TheTextsOnTheAboutDialogsPanelsKeepApart) {
+    for (TPanel* panel : {About().Panel1, About().Panel2}) {
+        const QList<TLabel*> labels = panel->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+        const QRect inside = panel->contentsRect();
+        for (TLabel* label : labels) {
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect at = label->geometry();
+            EXPECT_TRUE(at.left() >= inside.left() && at.right() <= inside.right())
+                << at.left() << " to " << at.right() << " in " << inside.right();
+            const int gap = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("  "));
+            for (TLabel* other : labels) {
+                const QRect next = other->geometry();
+                if (next.left() <= at.left() || next.top() > at.bottom() ||
+                    next.bottom() < at.top() || label->objectName() == u"Label1")
+                    continue;
+                SCOPED_TRACE("and " + other->text().toStdString());
+                EXPECT_GE(next.left() - at.right() - 1, gap);
+            }
+        }
+    }
+}
+
 TEST_F(ScalingTest, TheFactorListShowsFiveWholeRows) {
     TCheckListBox* list = Form().CheckListBox1;
     EXPECT_GE(list->RowHeight(), QFontMetrics(list->font()).height());
