@@ -58,6 +58,16 @@ CalculationMenu::SaveAnswer AskWithABox(QWidget* parent, const std::string& titl
     }
 }
 
+// Where the menu opens when asked for from the keyboard: at the control with
+// the focus, where Qt would open that control's own menu (an edit box's
+// caret, a list's current row, else the control's middle).
+QPoint AtTheFocus(QWidget& form) {
+    QWidget* focus = form.focusWidget();
+    if (!focus) focus = &form;
+    const QRect place = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    return focus->mapToGlobal(place.isValid() ? place.center() : focus->rect().center());
+}
+
 }  // namespace
 
 CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet)
@@ -84,13 +94,24 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
     AddCommand(QStringLiteral("&Copia risultati"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                &CalculationMenu::CopyResults);
 
+    // The menu from the keyboard, wherever the focus is: the Menu key and
+    // Shift+F10 (which no control takes for itself), as shortcuts.
+    // Decision: the keyboard opens the commands' menu, also in an edit box (docs/decisions.md)
+    auto* keys = new QAction(&form_);
+    keys->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    keys->setShortcutContext(Qt::WindowShortcut);
+    connect(keys, &QAction::triggered, this, [this] { menu_->exec(AtTheFocus(form_)); });
+    form_.addAction(keys);
+
     // A file dropped on any control opens, as one dropped on the background:
     // a drag goes to the form unless the control under it takes drops itself
-    // (the edit boxes take text), so only those need watching.
+    // (the edit boxes take text). And where the platform makes a context
+    // menu request of the Menu key (X11, Windows), it goes to the control
+    // with the focus, whose own menu it would open. So every control is
+    // watched.
     form_.setAcceptDrops(true);
     form_.installEventFilter(this);
-    for (QWidget* child : form_.findChildren<QWidget*>())
-        if (child->acceptDrops()) child->installEventFilter(this);
+    for (QWidget* child : form_.findChildren<QWidget*>()) child->installEventFilter(this);
 }
 
 QAction* CalculationMenu::AddCommand(const QString& text, const QKeySequence& shortcut,
@@ -106,11 +127,20 @@ QAction* CalculationMenu::AddCommand(const QString& text, const QKeySequence& sh
 
 bool CalculationMenu::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::ContextMenu:
-            // Only the window's own background: the edit boxes keep their menu.
+        case QEvent::ContextMenu: {
+            auto* request = static_cast<QContextMenuEvent*>(event);
+            // From the keyboard: the commands, at the control with the focus.
+            if (request->reason() == QContextMenuEvent::Keyboard &&
+                static_cast<QWidget*>(watched)->window() == &form_) {
+                menu_->exec(AtTheFocus(form_));
+                return true;
+            }
+            // A click: only on the window's own background, the edit boxes
+            // keep their menu.
             if (watched != &form_) return false;
-            menu_->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+            menu_->exec(request->globalPos());
             return true;
+        }
         case QEvent::DragEnter:
         case QEvent::DragMove: {
             auto* drag = static_cast<QDragMoveEvent*>(event);

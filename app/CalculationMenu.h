@@ -14,7 +14,8 @@ class TForm1;
 
 // The commands of a calculation as a person reaches them in a window that
 // keeps its layout (no menu bar): their shortcuts, a context menu on the
-// window's background, and a .calcolo file dropped anywhere on the window.
+// window's background (or, from the keyboard, at the control with the
+// focus), and a .calcolo file dropped anywhere on the window.
 // The commands ask for names with Qt's file dialogs, which remember the
 // last folder for as long as the program runs, and leave the work to
 // CalculationFile and CalculationSheet. Before the window's calculation

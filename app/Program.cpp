@@ -12,11 +12,13 @@
 #include "app/LookAndFeel.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "widgets/AccessibleControls.h"
 
 Program::Program(QApplication& qt, std::string_view programPath)
     : application_(ApplicationTitle(programPath)),
       separators_(SeparatorsOfLocale(NumericLocaleName())) {
     SetUpLookAndFeel(qt);
+    InstallAccessibleControls();
     // The desktop finds the taskbar's icon and name through the desktop entry.
     // (A display name would be appended to every window's caption.)
     QGuiApplication::setDesktopFileName(QStringLiteral(CALCOLO_APP_ID));

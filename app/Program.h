@@ -16,7 +16,8 @@ class TQuendraAboutForm;
 
 // Everything calcolo does before its message loop, in order, shared with
 // calcolo-replay so that both build exactly the same window:
-//   1. the look of the controls (style, palette, the layout's font faces);
+//   1. the look of the controls (style, palette, the layout's font faces),
+//      and how screen readers see them;
 //   2. the application object, titled after the program file;
 //   3. the main window from its layout, which runs FormCreate;
 //   4. the About dialog, hidden, when first asked for: nothing of it is

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "app/QuendraAboutUnit.h"
 
+#include <QKeyEvent>
+
 namespace {
 
 // Every handler the layout names, under that name.
@@ -21,4 +23,13 @@ TQuendraAboutForm::TQuendraAboutForm(TApplication& application, QWidget* parent)
 
 void TQuendraAboutForm::Button1Click(QObject*) {
     Close();
+}
+
+// Decision: Escape closes the About dialog (docs/decisions.md)
+void TQuendraAboutForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        Button1Click(this);
+        return;
+    }
+    TForm::keyPressEvent(event);
 }

@@ -5,11 +5,14 @@
 #include "widgets/TForm.h"
 
 // The About dialog: a borderless window presenting the program. A click on
-// its picture or on either panel, or "&Chiudi", closes it; a click on a text
-// does not, and neither does Escape.
+// its picture or on either panel, "&Chiudi", or Escape closes it; a click on
+// a text does not.
 class TQuendraAboutForm : public TForm, public Ui::TQuendraAboutForm {
 public:
     explicit TQuendraAboutForm(TApplication& application, QWidget* parent = nullptr);
 
     void Button1Click(QObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -34,13 +34,19 @@ void TAnimate::Open() {
         avi::ReadAviClip(avi::ReadClipFile(QFile::encodeName(fileName_).toStdString())));
     // Decision: clips larger than the window are refused (docs/decisions.md)
     const QWidget* host = window();
-    if (clip->Width() > host->width() || clip->Height() > host->height())
+    const QSize shown = ShownSize(*clip);
+    if (shown.width() > host->width() || shown.height() > host->height())
         throw avi::CannotOpenAvi(avi::AviError::LargerThanWindow);
     canvas_ = clip->BlankCanvas();
     clip_ = std::move(clip);
     shownFrame_ = 0;
     ForgetTheLoop();
-    resize(clip_->Width(), clip_->Height());
+    resize(shown);
+}
+
+QSize TAnimate::ShownSize(const avi::AviClip& clip) const {
+    // Decision: the flame and the still picture grow with the layout (docs/decisions.md)
+    return QSize(qRound(clip.Width() * scale_), qRound(clip.Height() * scale_));
 }
 
 // Frames StartFrame to StopFrame; a clip with fewer frames plays all the
@@ -75,6 +81,10 @@ void TAnimate::ShowNextFrame() {
         auto* row = reinterpret_cast<QRgb*>(shown_.scanLine(y));
         std::replace(row, row + shown_.width(), transparent, background);
     }
+    // Scaled once a frame, after the background is in place, so that the
+    // flame's edges blend into the window's colour.
+    if (shown_.size() != ShownSize(*clip_))
+        shown_ = shown_.scaled(ShownSize(*clip_), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // From the second round on every frame looks the same each time round:
     // every pixel that any frame of the loop paints has been painted since.
     // Kept then, the frames are shown again without decoding, so that a
@@ -85,7 +95,9 @@ void TAnimate::ShowNextFrame() {
 
 bool TAnimate::LoopFitsTheBudget(int frames) const {
     constexpr std::size_t kBudgetBytes = std::size_t{16} * 1024 * 1024;
-    return static_cast<std::size_t>(frames) * canvas_.size() * sizeof(std::uint32_t) <=
+    const QSize shown = ShownSize(*clip_);
+    return static_cast<std::size_t>(frames) * static_cast<std::size_t>(shown.width()) *
+               static_cast<std::size_t>(shown.height()) * sizeof(std::uint32_t) <=
            kBudgetBytes;
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "widgets/TComponent.h"
+
 namespace avi {
 class AviClip;
 }
@@ -16,12 +18,18 @@ class AviClip;
 // 1) of an AVI clip over and over, centred in the control, with the clip's
 // background colour (its first frame's top-left pixel) drawn in the window's
 // colour. On opening a clip it takes the clip's frame size, its top-left
-// corner staying where it is. A Qt timer on the GUI thread drives it; no
-// handler of the program runs for it. It never takes the focus.
-class TAnimate : public QWidget {
+// corner staying where it is. In a window the layout scales (TForm), the
+// frames grow with the layout, and the control with them. A Qt timer on the
+// GUI thread drives it; no handler of the program runs for it. It never
+// takes the focus, and raises no event.
+class TAnimate : public QWidget, public TComponent {
 public:
     explicit TAnimate(QWidget* parent = nullptr);
     ~TAnimate() override;
+
+    TNotifyEvent* EventSlot(std::string_view) override { return nullptr; }
+    // Takes effect when a clip is opened.
+    void ChangeScale(double ratio) override { scale_ = ratio; }
 
     void setFileName(const QString& fileName) { fileName_ = fileName; }
     void setStartFrame(int frame) {
@@ -50,12 +58,15 @@ private:
     void Open();
     void ShowNextFrame();
     bool LoopFitsTheBudget(int frames) const;
+    // A frame's size as shown: the clip's, scaled with the layout.
+    QSize ShownSize(const avi::AviClip& clip) const;
     void ForgetTheLoop() {
         roundsPlayed_ = 0;
         steadyFrames_.clear();
     }
 
     QString fileName_;
+    double scale_ = 1;  // the window's layout scale
     int startFrame_ = 1;
     int stopFrame_ = 0;  // 0: the clip's last frame
     std::unique_ptr<avi::AviClip> clip_;

@@ -43,11 +43,18 @@ QImage ReadPicture(const QString& path) {
 
 }  // namespace
 
+void TImage::ChangeScale(double ratio) {
+    layoutScale_ = ratio;
+    loadedScale_ = 0;
+    update();
+}
+
 const QImage& TImage::Picture() {
     // A stretched picture is drawn from whatever pixels it has; one at its
-    // natural size needs its larger drawing on a screen of more pixels. A
-    // window moved to a screen of another ratio reads its picture again.
-    const int scale = !stretch_ && devicePixelRatioF() > 1 ? 2 : 1;
+    // natural size needs its larger drawing wherever it covers more screen
+    // pixels than it has. A window moved to a screen of another ratio reads
+    // its picture again.
+    const int scale = !stretch_ && layoutScale_ * devicePixelRatioF() > 1 ? 2 : 1;
     if (loadedScale_ == scale) return picture_;
     loadedScale_ = scale;
     if (scale == 2) {
@@ -61,15 +68,19 @@ const QImage& TImage::Picture() {
     return picture_;
 }
 
+QSize TImage::ShownSize() {
+    if (stretch_) return size();
+    // Decision: the flame and the still picture grow with the layout (docs/decisions.md)
+    const QSizeF natural = Picture().deviceIndependentSize();
+    return QSize(qRound(natural.width() * layoutScale_), qRound(natural.height() * layoutScale_));
+}
+
 void TImage::paintEvent(QPaintEvent*) {
     const QImage& picture = Picture();
     if (picture.isNull()) return;
     QPainter painter(this);
-    // Stretched, or drawn on a screen whose ratio its pixels do not match.
+    // Stretched, scaled with the layout, or drawn on a screen whose ratio
+    // its pixels do not match.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_) {
-        painter.drawImage(rect(), picture);
-    } else {
-        painter.drawImage(QPoint(0, 0), picture);
-    }
+    painter.drawImage(QRect(QPoint(0, 0), ShownSize()), picture);
 }

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: MIT
-// A screen reader's view of the main window: every field is named after the
-// label beside it (or its unit, or its group), read-only fields say so, and
-// the factors' marks are exposed.
+// A screen reader's view of calcolo: every field is named after the
+// label beside it (or its unit, or its group) whatever it holds, read-only
+// fields say so, the factors' marks are exposed, the pictures are named
+// graphics, and each window a person opens is in the tree as a plain Qt
+// program's would be.
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <functional>
+#include <optional>
 
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
+#include "tests/widgets/ActiveWindow.h"
 
 namespace {
 
@@ -16,21 +23,22 @@ struct FieldCase {
     const char* control;
     const char* name;
     bool readOnly;
+    const char* text;  // what the field is given to hold first; none for the list
 };
 
 const FieldCase kFields[] = {
-    {"ComboBox1", "Destinazione d'uso del locale:", false},
-    {"ComboBox3", "Materiali presenti nel locale:", false},
-    {"Edit7", "Quantità:", false},
-    {"Edit8", "Sup. locale, mq:", false},
-    {"Edit1", "MJ/mq", true},
-    {"Edit2", "Kg/mq di legna standard", true},
-    {"CheckListBox1", "Fattori di influenza", false},
-    {"Edit3", "Indice di valutazione:", true},
-    {"Edit4", "Coefficiente di riduzione:", true},
-    {"Edit5", "Classe del locale:", true},
-    {"ComboBox2", "Caratteristiche del locale:", false},
-    {"Edit6", "Resistenza al fuoco", true},
+    {"ComboBox1", "Destinazione d'uso del locale:", false, "Alberghi"},
+    {"ComboBox3", "Materiali presenti nel locale:", false, "Abiti"},
+    {"Edit7", "Quantità:", false, "12"},
+    {"Edit8", "Sup. locale, mq:", false, "30"},
+    {"Edit1", "MJ/mq", true, "340,00"},
+    {"Edit2", "Kg/mq di legna standard", true, "18,40"},
+    {"CheckListBox1", "Fattori di influenza", false, nullptr},
+    {"Edit3", "Indice di valutazione:", true, "-12,00"},
+    {"Edit4", "Coefficiente di riduzione:", true, "0,57"},
+    {"Edit5", "Classe del locale:", true, "10,49"},
+    {"ComboBox2", "Caratteristiche del locale:", false, "Resistenza meccanica"},
+    {"Edit6", "Resistenza al fuoco", true, "REI 15"},
 };
 
 class AccessibilityTest : public ::testing::Test {
@@ -48,13 +56,47 @@ protected:
     Program program_;
 };
 
-TEST_F(AccessibilityTest, EveryFieldHasTheNameOfItsLabel) {
+// A combo box is named after its label also while it shows an item, which
+// is its value.
+TEST_F(AccessibilityTest, EveryFieldHasTheNameOfItsLabelWhateverItHolds) {
+    TForm1& form = program_.Form1();
+    // The handlers the edit boxes' writes run may find these figures wrong
+    // together; only the names matter here. The combo boxes come last, so
+    // that no handler empties them.
+    program_.Application().SetErrorPresenter([](const std::string&) {});
+    auto control = [&form](const FieldCase& field) {
+        return form.findChild<QWidget*>(QString::fromLatin1(field.control));
+    };
+    for (const FieldCase& field : kFields)
+        if (auto* edit = dynamic_cast<TEdit*>(control(field))) edit->SetText(field.text);
+    for (const FieldCase& field : kFields)
+        if (auto* box = dynamic_cast<TComboBox*>(control(field))) box->SetText(field.text);
     for (const FieldCase& field : kFields) {
         SCOPED_TRACE(field.control);
         QAccessibleInterface* accessible = Of(field.control);
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), field.name);
         EXPECT_EQ(accessible->state().readOnly, field.readOnly);
+        if (field.text && accessible->role() == QAccessible::ComboBox)
+            EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), field.text);
+    }
+}
+
+TEST_F(AccessibilityTest, TheFlameAndThePictureAreNamedGraphics) {
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+    } cases[] = {
+        {"Animate1", QAccessible::Animation, "Fiamma"},
+        {"Image1", QAccessible::Graphic, "Immagine"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* accessible = Of(c.control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
     }
 }
 
@@ -78,6 +120,71 @@ TEST_F(AccessibilityTest, TheFactorsExposeTheirMarks) {
     EXPECT_FALSE(unticked->state().checked);
     EXPECT_EQ(ticked->text(QAccessible::Name).toStdString(),
               " Guardiania con tel. ad avviso automatico e impianto int. a idranti");
+}
+
+// What a screen reader is told of a window while it is open: its role, its
+// name, and whether the application holds it (Qt's own dialogs are windows
+// of the application; a menu is the application's child, though not in its
+// list of windows).
+struct Seen {
+    QAccessible::Role role;
+    std::string name;
+    bool inApplication;
+};
+
+std::optional<Seen> SeenWhileOpen(const std::function<void()>& open) {
+    std::optional<Seen> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* shown = QApplication::activePopupWidget();
+        if (!shown) shown = QApplication::activeModalWidget();
+        if (!shown || seen) return;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(shown);
+        QAccessibleInterface* application = QAccessible::queryAccessibleInterface(qApp);
+        const bool listed = application->indexOfChild(window) >= 0;
+        seen = Seen{window->role(), window->text(QAccessible::Name).toStdString(),
+                    listed || window->parent() == application};
+        shown->close();
+    });
+    watch.start(0);
+    open();
+    QCoreApplication::processEvents();
+    return seen;
+}
+
+TEST_F(AccessibilityTest, EachWindowAPersonOpensIsInTheTree) {
+    program_.InstallCommands();
+    program_.ShowMainForm();
+    TForm1& form = program_.Form1();
+    QAction* open = nullptr;
+    for (QAction* action : form.actions())
+        if (action->text() == u"&Apri…") open = action;
+    ASSERT_NE(open, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        QAccessible::Role role;
+        const char* title;
+    } cases[] = {
+        {"the About dialog", [&] { form.Button1->click(); }, QAccessible::Dialog,
+         "Calcolo - Calcolo del carico d'incendio"},
+        {"the file dialog", [&] { open->trigger(); }, QAccessible::Dialog, "Apri calcolo"},
+        {"the commands' menu", [&] { QTest::keyClick(form.Edit7, Qt::Key_F10, Qt::ShiftModifier); },
+         QAccessible::PopupMenu, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Reactivate(form);
+        form.Edit7->setFocus(Qt::MouseFocusReason);
+        const std::optional<Seen> seen = SeenWhileOpen(c.open);
+        if (!seen) {
+            ADD_FAILURE() << "not opened";
+            continue;
+        }
+        EXPECT_EQ(seen->role, c.role);
+        EXPECT_EQ(seen->name, c.title);
+        EXPECT_TRUE(seen->inApplication);
+    }
 }
 
 }  // namespace

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: MIT
 // The commands as a person reaches them in calcolo: shortcuts that work
-// wherever the focus is (the edit boxes must not swallow them), and a
-// .calcolo file dropped on a control, which opens rather than being typed
-// into it as its name.
+// wherever the focus is (the edit boxes must not swallow them), the menu
+// from the keyboard at the control with the focus, and a .calcolo file
+// dropped on a control, which opens rather than being typed into it as its
+// name.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "app/CalculationFile.h"
 #include "app/CalculationMenu.h"
@@ -88,6 +93,90 @@ TEST_F(CalculationMenuTest, ShortcutsWorkWhereverTheFocusIs) {
         c.focus->setFocus(Qt::MouseFocusReason);
         QTest::keyClick(QApplication::focusWidget(), c.keys.key(), c.keys.keyboardModifiers());
         EXPECT_TRUE(c.done());
+    }
+}
+
+// The menu that an action opens, closed again as soon as it shows: whether
+// it is the commands' menu, and where its top-left corner stood.
+struct MenuShown {
+    bool commands = false;
+    QPoint at;
+};
+std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
+    std::optional<MenuShown> shown;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || shown) return;
+        shown = MenuShown{false, menu->pos()};
+        for (const QAction* action : menu->actions())
+            if (action->text() == u"&Nuovo") shown->commands = true;
+        menu->close();
+    });
+    watch.start(0);
+    act();
+    QCoreApplication::processEvents();
+    return shown;
+}
+
+// From the keyboard the commands' menu opens at the control with the focus,
+// an edit box included, whether the key comes as a key press (Menu,
+// Shift+F10) or as the context menu request X11 makes of the Menu key; a
+// right click on an edit box still opens the edit box's own menu.
+TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
+    enum class Ask { MenuKey, ShiftF10, PlatformRequest, RightClick };
+    const struct {
+        const char* name;
+        QWidget* control;
+        Ask ask;
+        bool commands;
+    } cases[] = {
+        {"Menu key in Edit7", form().Edit7, Ask::MenuKey, true},
+        {"Shift+F10 in ComboBox1", form().ComboBox1, Ask::ShiftF10, true},
+        {"Shift+F10 in the factor list", form().CheckListBox1, Ask::ShiftF10, true},
+        {"Menu key on Button2", form().Button2, Ask::MenuKey, true},
+        {"the Menu key's request in Edit1", form().Edit1, Ask::PlatformRequest, true},
+        {"the Menu key's request in ComboBox2", form().ComboBox2, Ask::PlatformRequest, true},
+        {"right click in Edit8", form().Edit8, Ask::RightClick, false},
+    };
+    // At the screen's corner every menu fits where it is asked for.
+    form().move(0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // (The offscreen platform gives no activation back when a menu closes.)
+        Reactivate(form());
+        c.control->setFocus(Qt::MouseFocusReason);
+        QWidget* focus = QApplication::focusWidget();
+        const std::optional<MenuShown> shown = MenuOpenedBy([&] {
+            switch (c.ask) {
+                case Ask::MenuKey:
+                    QTest::keyClick(focus, Qt::Key_Menu);
+                    break;
+                case Ask::ShiftF10:
+                    QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
+                    break;
+                case Ask::PlatformRequest: {
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2));
+                    QApplication::sendEvent(focus, &request);
+                    break;
+                }
+                case Ask::RightClick: {
+                    // What the window makes of a right press on the control.
+                    const QPoint middle = c.control->rect().center();
+                    QContextMenuEvent click(QContextMenuEvent::Mouse, middle,
+                                            c.control->mapToGlobal(middle));
+                    QApplication::sendEvent(c.control, &click);
+                    break;
+                }
+            }
+        });
+        if (!shown) {
+            ADD_FAILURE() << "no menu";
+            continue;
+        }
+        EXPECT_EQ(shown->commands, c.commands);
+        EXPECT_TRUE(QRect(c.control->mapToGlobal(QPoint()), c.control->size()).contains(shown->at))
+            << shown->at.x() << "," << shown->at.y();
     }
 }
 

@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <fstream>
 #include <map>
 
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "tests/avi/ClipFixtures.h"
 
 namespace {
 
@@ -179,6 +183,33 @@ TEST_F(ScalingTest, TheAboutDialogsPanelsAndPictureFillItEdgeToEdge) {
     EXPECT_TRUE(client.contains(about.Button1->geometry()));
 }
 
+// The texts on the About dialog's panels grow with their own faces, which
+// at a whole number of pixels may grow faster than the window's face that
+// the layout scales by: each must still end inside its panel's frame, and
+// two blanks before the next text on its row. (Label1 over Label3 is the
+// firm's name with its shadow, by design.)
+TEST_F(ScalingTest, TheTextsOnTheAboutDialogsPanelsKeepApart) {
+    for (TPanel* panel : {About().Panel1, About().Panel2}) {
+        const QList<TLabel*> labels = panel->findChildren<TLabel*>(Qt::FindDirectChildrenOnly);
+        const QRect inside = panel->contentsRect();
+        for (TLabel* label : labels) {
+            SCOPED_TRACE(label->text().toStdString());
+            const QRect at = label->geometry();
+            EXPECT_TRUE(at.left() >= inside.left() && at.right() <= inside.right())
+                << at.left() << " to " << at.right() << " in " << inside.right();
+            const int gap = QFontMetrics(label->font()).horizontalAdvance(QStringLiteral("  "));
+            for (TLabel* other : labels) {
+                const QRect next = other->geometry();
+                if (next.left() <= at.left() || next.top() > at.bottom() ||
+                    next.bottom() < at.top() || label->objectName() == u"Label1")
+                    continue;
+                SCOPED_TRACE("and " + other->text().toStdString());
+                EXPECT_GE(next.left() - at.right() - 1, gap);
+            }
+        }
+    }
+}
+
 TEST_F(ScalingTest, TheFactorListShowsFiveWholeRows) {
     TCheckListBox* list = Form().CheckListBox1;
     EXPECT_GE(list->RowHeight(), QFontMetrics(list->font()).height());
@@ -233,9 +264,10 @@ TEST_F(ScalingTest, NothingInsideAControlSpillsOutOfIt) {
     }
 }
 
-// Where the screen has more pixels than the layout's (a device pixel ratio),
-// each picture has them too: a picture drawn at its own size comes in a
-// larger drawing, a stretched one is large enough already.
+// Where the screen has more pixels than the layout's (a device pixel ratio,
+// or the layout scaled up), each picture has them too: a picture drawn at
+// its own size comes in a larger drawing, a stretched one is large enough
+// already.
 TEST_F(ScalingTest, EveryPictureHasThePixelsTheScreenShows) {
     for (const Window& each : kWindows) {
         QWidget& window = each.window(program_);
@@ -248,12 +280,37 @@ TEST_F(ScalingTest, EveryPictureHasThePixelsTheScreenShows) {
             const double deviceRatio = image->devicePixelRatioF();
             const QImage& picture = image->Picture();
             ASSERT_FALSE(picture.isNull());
-            const QSizeF shown =
-                image->Stretched() ? QSizeF(image->size()) : picture.deviceIndependentSize();
+            const QSize shown = image->ShownSize();
             EXPECT_GE(picture.width(), shown.width() * deviceRatio);
             EXPECT_GE(picture.height(), shown.height() * deviceRatio);
         }
     }
+}
+
+// The flame and the still picture grow with the layout, as every control
+// does, and show whole: the picture over the whole of its control, the
+// animation at its clip's size scaled, in the same place. As laid out (96
+// pixels per inch) both stay the 80 x 80 they were drawn at.
+TEST_F(ScalingTest, TheFlameAndThePictureGrowWithTheLayout) {
+    const int side = qRound(80 * Ratio());
+    TImage* picture = Form().Image1;
+    EXPECT_EQ(picture->ShownSize(), QSize(side, side));
+    EXPECT_EQ(picture->ShownSize(), picture->size());
+
+    // The same window started where an 80 x 80 clip lies.
+    QTemporaryDir folder;
+    const std::vector<std::uint8_t> clip = WriteClip(avi::test::EmptyRle8Clip(80, 80, 4));
+    std::ofstream(QDir(folder.path()).filePath("Fuoco.avi").toStdString(), std::ios::binary)
+        .write(reinterpret_cast<const char*>(clip.data()),
+               static_cast<std::streamsize>(clip.size()));
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    Program playing(*qApp, "calcolo");
+    playing.CreateForms();
+    QDir::setCurrent(started);
+    const TAnimate* flame = playing.Form1().Animate1;
+    EXPECT_TRUE(flame->Active());
+    EXPECT_EQ(flame->geometry(), picture->geometry());
 }
 
 }  // namespace

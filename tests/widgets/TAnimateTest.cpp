@@ -90,6 +90,23 @@ TEST_F(TAnimateTest, TakesTheClipSizeAtItsPlace) {
     EXPECT_EQ(animate.geometry(), QRect(400, 336, 64, 48));
 }
 
+// In a window scaled by its layout the clip grows with it: the control and
+// every frame it shows.
+TEST_F(TAnimateTest, GrowsWithTheLayoutsScale) {
+    QWidget window;
+    window.resize(100, 100);
+    TAnimate animate(&window);
+    animate.move(10, 20);
+    animate.ChangeScale(1.5);
+    animate.setFileName(Write(NumberedClip(4)));
+    animate.SetActive(true);
+    window.show();
+    EXPECT_EQ(animate.geometry(), QRect(10, 20, 12, 9));
+    const QImage shown = animate.grab().toImage();
+    EXPECT_EQ(shown.pixel(6, 4), 0xFF000000u | kOrange);
+    EXPECT_EQ(shown.pixel(11, 8), 0xFF000000u | kOrange);
+}
+
 TEST_F(TAnimateTest, DrawsTheBackgroundInTheWindowColour) {
     QWidget window;
     window.resize(100, 100);

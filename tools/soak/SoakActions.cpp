@@ -41,11 +41,11 @@ constexpr std::array kEditKeys = {
 constexpr std::array kJunk = {"abc", "3 kg", "-7",    "1e3", "x",   " ",    "€", "Quantità",
                               "+",   "--5",  "12 34", "N/A", "1/2", "0x1F", "∞"};
 constexpr std::array kAboutInside = {
-    "about click Label1", "about click Label5", "about click Label9",  "about click Label16",
-    "about key Escape",   "about key Tab",      "about click Label12", "about key Shift+Tab"};
+    "about click Label1", "about click Label5",  "about click Label9",  "about click Label16",
+    "about key Tab",      "about click Label12", "about key Shift+Tab", "about key Shift+Escape"};
 constexpr std::array kAboutClose = {"about click Button1", "about click Panel1",
-                                    "about click Panel2", "about click ProgramIcon",
-                                    "about key Alt+C"};
+                                    "about click Panel2",  "about click ProgramIcon",
+                                    "about key Alt+C",     "about key Escape"};
 
 }  // namespace
 
@@ -145,8 +145,8 @@ Step ActionGenerator::Key() {
     return {{std::string("key ") + control + " " + kEditKeys[Below(kEditKeys.size())]}, control};
 }
 
-// Opened with the button or Alt+A; clicks on texts and Escape leave it open,
-// the picture, the panels, "&Chiudi" and Alt+C close it.
+// Opened with the button or Alt+A; clicks on texts leave it open, the
+// picture, the panels, "&Chiudi", Alt+C and Escape close it.
 Step ActionGenerator::About() {
     Step step{{OneIn(2) ? "click Button1" : "key Edit7 Alt+A"}, "Button1"};
     for (int i = Below(4); i > 0; --i)
