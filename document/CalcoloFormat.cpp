@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "document/CalcoloMessages.h"
+#include "document/CompartmentLines.h"
+#include "document/LineSyntax.h"
 #include "document/QuotedText.h"
 #include "document/TickedList.h"
 #include "document/Utf8Text.h"
@@ -16,8 +18,6 @@ namespace {
 constexpr std::string_view kMagic = "calcolo";
 constexpr std::string_view kSeparatorsName = "separators";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// How much of a piece of input a reason quotes.
-constexpr std::size_t kQuotedCharacters = 40;
 
 // The named lines: separators, the texts, ticked.
 constexpr std::size_t kNamedLines = kWindowFields.size() + 2;
@@ -33,25 +33,6 @@ std::optional<std::size_t> LineIndex(std::string_view name) {
     for (std::size_t index = 0; index < kNamedLines; ++index)
         if (LineName(index) == name) return index;
     return std::nullopt;
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimmedStart(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    return text;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    text = TrimmedStart(text);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
-
-std::string InGuillemets(std::string_view text) {
-    return "«" + Abbreviated(text, kQuotedCharacters) + "»";
 }
 
 // The lines of the file, numbered from 1, without their LF or CRLF.
@@ -76,64 +57,27 @@ private:
     int number_ = 0;
 };
 
-// Reads the header "calcolo N"; a reason when it is not this version.
-std::optional<std::string> HeaderFault(std::string_view line) {
-    const std::string known = std::to_string(kCalcoloVersion);
-    const std::string expected = "la prima riga deve essere «calcolo " + known + "»";
+// Reads the header "calcolo N" into `version`; a reason when it is none this
+// program reads.
+std::optional<std::string> HeaderFault(std::string_view line, int& version) {
+    const std::string expected =
+        "la prima riga deve essere «calcolo 1» o «calcolo " + std::to_string(kCalcoloVersion) + "»";
     line = Trimmed(line);
     if (!line.starts_with(kMagic)) return expected;
     const std::string_view afterMagic = line.substr(kMagic.size());
-    const std::string_view version = TrimmedStart(afterMagic);
-    if (version.empty() || version.size() == afterMagic.size()) return expected;
-    for (const char c : version)
+    const std::string_view digits = TrimmedStart(afterMagic);
+    if (digits.empty() || digits.size() == afterMagic.size()) return expected;
+    for (const char c : digits)
         if (c < '0' || c > '9') return expected;
-    if (version[0] == '0') return expected;
-    if (version == known) return std::nullopt;
-    // Numbers without leading zeros compare as their digit strings do, once
-    // the lengths are equal.
-    const bool newer = version.size() > known.size() ||
-                       (version.size() == known.size() && version > std::string_view(known));
-    if (!newer) return expected;
-    return "il file è stato scritto da una versione più recente di calcolo (formato " +
-           Abbreviated(version, 20) + "; questa legge il formato " + known + ")";
-}
-
-// The reason a quoted text of the named line cannot be read.
-std::string QuoteFaultReason(QuoteFault fault, std::string_view name, std::string_view line,
-                             std::size_t at) {
-    const std::string of = "il testo di " + InGuillemets(name);
-    switch (fault) {
-        case QuoteFault::NoOpeningQuote:
-            return at >= line.size() ? "manca il testo tra virgolette di " + InGuillemets(name)
-                                     : of + " deve cominciare con le virgolette";
-        case QuoteFault::NoClosingQuote:
-            return of + " non ha le virgolette di chiusura";
-        case QuoteFault::UnknownEscape:
-            return of + " contiene la sequenza sconosciuta " +
-                   InGuillemets(line.substr(at, 1 + Utf8Length(line[at + 1]))) +
-                   " (valgono solo \\\" \\\\ \\n \\t)";
-        case QuoteFault::None:
-            break;
+    if (digits[0] == '0') return expected;
+    if (digits.size() == 1 && digits[0] - '0' <= kCalcoloVersion) {
+        version = digits[0] - '0';
+        return std::nullopt;
     }
-    return {};
-}
-
-// Reads the quoted text at `at`, with blanks before it; a reason when it is
-// malformed.
-std::optional<std::string> ReadText(std::string_view name, std::string_view line, std::size_t& at,
-                                    std::string& text) {
-    while (at < line.size() && IsBlank(line[at])) ++at;
-    const QuoteFault fault = ReadQuoted(line, at, text);
-    if (fault == QuoteFault::None) return std::nullopt;
-    return QuoteFaultReason(fault, name, line, at);
-}
-
-// Nothing may follow the last text but blanks.
-std::optional<std::string> TrailingFault(std::string_view name, std::string_view line,
-                                         std::size_t at) {
-    const std::string_view rest = TrimmedStart(line.substr(at));
-    if (rest.empty()) return std::nullopt;
-    return "dopo il testo di " + InGuillemets(name) + " c'è altro: " + InGuillemets(rest);
+    // Numbers without leading zeros: any other is newer than the last known.
+    return "il file è stato scritto da una versione più recente di calcolo (formato " +
+           Abbreviated(digits, 20) + "; questa legge i formati fino al " +
+           std::to_string(kCalcoloVersion) + ")";
 }
 
 std::optional<std::string> SeparatorFault(std::string_view which, std::string_view text,
@@ -179,24 +123,31 @@ public:
         std::string_view line;
         lines.Next(line);
         if (!IsUtf8(line)) return Refusal{1, std::string(kNotUtf8)};
-        if (auto fault = HeaderFault(line)) return Refusal{1, *fault};
+        if (auto fault = HeaderFault(line, version_)) return Refusal{1, *fault};
         while (lines.Next(line)) {
-            if (auto fault = ReadLine(line)) return Refusal{lines.Number(), *fault};
+            if (auto fault = ReadLine(line, lines.Number())) return Refusal{lines.Number(), *fault};
         }
         for (std::size_t index = 0; index < kNamedLines; ++index)
             if (!seen_[index]) return Refusal{0, "manca la riga " + InGuillemets(LineName(index))};
+        auto compartment = compartment_.Finish(file_.separators);
+        if (const auto* fault = std::get_if<std::pair<int, std::string>>(&compartment))
+            return Refusal{fault->first, fault->second};
+        file_.snapshot.compartment = std::get<CompartmentSnapshot>(std::move(compartment));
         return file_;
     }
 
 private:
     static constexpr std::string_view kNotUtf8 = "la riga non è testo UTF-8 valido";
 
-    std::optional<std::string> ReadLine(std::string_view line) {
+    std::optional<std::string> ReadLine(std::string_view line, int number) {
         if (!IsUtf8(line)) return std::string(kNotUtf8);
         line = Trimmed(line);
         if (line.empty() || line.front() == '#') return std::nullopt;
         const std::string_view name = line.substr(0, line.find_first_of(" \t\""));
         if (name.empty()) return std::string("la riga non comincia con il nome di un controllo");
+        // Version 2 adds the compartment's lines.
+        if (version_ >= 2 && name == kCompartmentName)
+            return compartment_.Read(line.substr(name.size()), number);
         const std::optional<std::size_t> index = LineIndex(name);
         if (!index) return "il controllo " + InGuillemets(name) + " non esiste";
         if (seen_[*index]) return InGuillemets(name) + " compare due volte";
@@ -222,19 +173,25 @@ private:
         return std::nullopt;
     }
 
+    int version_ = 0;
     CalcoloFile file_;
+    CompartmentLineReader compartment_;
     std::array<bool, kNamedLines> seen_{};
 };
 
 }  // namespace
 
 std::string WriteCalcolo(const Snapshot& snapshot, fireload::NumberSeparators separators) {
-    std::string bytes = std::string(kMagic) + " " + std::to_string(kCalcoloVersion) + "\n";
+    // Decision: an untouched compartment saves as before it existed (docs/decisions.md)
+    const bool untouched = IsUntouched(snapshot.compartment);
+    std::string bytes = std::string(kMagic) + " " + (untouched ? "1" : "2") + "\n";
     bytes += std::string(kSeparatorsName) + " " + Quoted(Utf8Encoded(separators.decimal)) + " " +
              Quoted(Utf8Encoded(separators.thousands)) + "\n";
     for (const WindowField& field : kWindowFields)
         bytes += std::string(field.name) + " " + Quoted(snapshot.*field.text) + "\n";
     bytes += std::string(kTickedName) + " " + Quoted(TickedList(snapshot.ticked)) + "\n";
+    if (untouched) return bytes;
+    for (const std::string& line : CompartmentLines(snapshot.compartment)) bytes += line + "\n";
     return bytes;
 }
 

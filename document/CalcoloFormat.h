@@ -9,16 +9,22 @@
 #include "document/Snapshot.h"
 #include "fireload/NumberSeparators.h"
 
-// The .calcolo file, version 1: a saved calculation as UTF-8 text.
+// The .calcolo file: a saved calculation as UTF-8 text.
 //
 //   calcolo 1
 //   separators "," "."
 //   ComboBox1 "Alberghi"
 //   ... the other eleven texts, as calcolo-replay's dump prints them ...
 //   ticked "27"
+//
+// Version 2 is version 1 with the compartment's lines after them
+// (CompartmentLines.h); it is written only for a calculation whose
+// compartment is not untouched, so every other saves as version 1, byte for
+// byte as before the compartment existed.
 namespace document {
 
-inline constexpr int kCalcoloVersion = 1;
+// The newest version this program reads.
+inline constexpr int kCalcoloVersion = 2;
 // A calculation takes a few hundred bytes; the limit keeps a wrong file
 // from costing time or memory.
 inline constexpr std::size_t kMaxCalcoloBytes = 1024 * 1024;
@@ -41,22 +47,25 @@ struct Refusal {
 using CalcoloReading = std::variant<CalcoloFile, Refusal>;
 
 // The file's bytes: exactly the layout above, lines ended by LF, so that the
-// same window gives the same bytes. The texts are UTF-8 (as the window's
-// are), and the separators two different code points other than the digits
-// (as the locale gives them); a separator that is no Unicode character is
-// written as U+FFFD.
+// same windows give the same bytes; version 1 for an untouched compartment. The texts are UTF-8 (as
+// the window's are), and the separators two different code points other than the digits (as the
+// locale gives them); a separator that is no Unicode character is written as U+FFFD.
 std::string WriteCalcolo(const Snapshot& snapshot, fireload::NumberSeparators separators);
 
 // Reads what WriteCalcolo writes, and what a person may make of it: a
 // leading byte-order mark, CRLF line ends, blanks (spaces, tabs) around and
 // between the words (none is needed before a quote), blank lines and lines
 // whose first non-blank character is '#' after line 1, and the fourteen named
-// lines in any order. Never throws; anything else is refused, with the line
-// at fault:
+// lines in any order (in version 2, the compartment's too, all or none of
+// them, its rows numbered in order). Never throws; anything else is
+// refused, with the line at fault:
 //   line 1 not "calcolo" and a version (a number without leading zeros)
-//        -> line 1 "la prima riga deve essere «calcolo 1»"
-//   "calcolo 2" -> line 1, "il file è stato scritto da una versione più recente di calcolo
-//                  (formato 2; questa legge il formato 1)"
+//        -> line 1 "la prima riga deve essere «calcolo 1» o «calcolo 2»"
+//   "calcolo 3" -> line 1, "il file è stato scritto da una versione più recente di calcolo
+//                  (formato 3; questa legge i formati fino al 2)"
+//   a compartment line in version 1 -> its line, "il controllo «compartment» non esiste"
+//   a compartment line malformed, or a choice none of the window's -> its line
+//   some compartment lines but not all -> line 0, "manca la riga «compartment qf»"
 //   a line "Edit9 \"x\"" -> its line, "il controllo «Edit9» non esiste"
 //   a name twice -> the line of the second, "«Edit1» compare due volte"
 //   a name missing -> line 0, "manca la riga «Edit6»" (the first missing in file order)

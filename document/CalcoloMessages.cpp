@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "document/CalcoloMessages.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <initializer_list>
+
+#include "document/CompartmentLines.h"
 
 namespace document {
 
@@ -128,9 +131,21 @@ std::string SizeText(std::size_t bytes) {
 }
 
 std::string FigureWarning(std::string_view path, const std::vector<Disagreement>& disagreements) {
+    // The main window shows a file's figures as they are; the compartment's
+    // window always shows its own.
+    const auto ofCompartment = [](const Disagreement& d) {
+        return d.field.starts_with(kCompartmentName);
+    };
+    const bool compartment = std::any_of(disagreements.begin(), disagreements.end(), ofCompartment);
+    const bool window = !std::all_of(disagreements.begin(), disagreements.end(), ofCompartment);
+    const std::string_view shown =
+        !compartment ? "sono mostrate come nel file"
+        : window     ? "sono mostrate come nel file, quelle del compartimento ricalcolate"
+                     : "quelle del compartimento sono mostrate ricalcolate";
     std::string warning = Joined({"Il file «", path,
                                   "» contiene cifre diverse da quelle ricalcolate dagli altri "
-                                  "campi; sono mostrate come nel file."});
+                                  "campi; ",
+                                  shown, "."});
     for (const Disagreement& d : disagreements)
         warning += Joined({"\n", FigureLabel(d.field), ": nel file ", Shown(d.inFile),
                            ", ricalcolato ", Shown(d.recomputed), "."});

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "classification/Classification.h"
+#include "document/CompartmentLines.h"
 #include "fireload/Fireload.h"
 
 namespace document {
@@ -92,15 +93,26 @@ std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparator
         // beside a room use empties it, whatever ComboBox1 names.
         if (figure.field.text == &Snapshot::Edit1 && inFile.empty()) continue;
         std::string recomputed = Recomputed(figure, snapshot, separators);
-        if (recomputed != inFile) disagreements.push_back({figure.field.name, inFile, recomputed});
+        if (recomputed != inFile)
+            disagreements.push_back({std::string(figure.field.name), inFile, recomputed});
     }
+    if (IsUntouched(snapshot.compartment)) return disagreements;
+    // The compartment's figures follow from its texts alone.
+    const CompartmentSnapshot again = Computed(snapshot.compartment.input, separators);
+    const std::vector<CompartmentFigureText> inFile = CompartmentFigureTexts(snapshot.compartment);
+    const std::vector<CompartmentFigureText> computed = CompartmentFigureTexts(again);
+    for (std::size_t i = 0; i < inFile.size() && i < computed.size(); ++i)
+        if (*inFile[i].text != *computed[i].text)
+            disagreements.push_back({inFile[i].name, *inFile[i].text, *computed[i].text});
     return disagreements;
 }
 
 std::string FigureLabel(std::string_view field) {
-    const WindowField* known = FindWindowField(field);
-    if (!known) return std::string(field);
-    return std::string(known->meaning) + " (" + std::string(field) + ")";
+    if (const WindowField* known = FindWindowField(field))
+        return std::string(known->meaning) + " (" + std::string(field) + ")";
+    if (const auto meaning = CompartmentFigureMeaning(field))
+        return *meaning + " (" + std::string(field) + ")";
+    return std::string(field);
 }
 
 }  // namespace document

@@ -12,7 +12,7 @@ namespace document {
 
 // A figure whose text differs from what the window's handler would write.
 struct Disagreement {
-    std::string_view field;  // "Edit2"
+    std::string field;       // "Edit2", "compartment qfd"
     std::string inFile;      // the snapshot's text
     std::string recomputed;  // what the handler writes from the other fields
 
@@ -31,7 +31,10 @@ struct Disagreement {
 //   Edit2 from Edit1 (the wood equivalent); Edit3 from the marks; Edit4
 //   from Edit3; Edit5 from Edit2 and Edit4; Edit6 from ComboBox2 and Edit5;
 //   each "" when what it is computed from is empty.
-// The disagreements in the order Label11, Edit1 ... Edit6; none when all agree.
+// The compartment's figures (a row's energy, the totals), when it is not
+// untouched, are computed again from its texts (compartment::Compute).
+// The disagreements in the order Label11, Edit1 ... Edit6, then the
+// compartment's in file order; none when all agree.
 // `separators` are those the figures are written with.
 //   "Alberghi", Edit1 "340,00", Edit2 "18,40", 27 ticked, Edit3 "-12,00",
 //   Edit4 "0,57", Edit5 "10,49", REI, Edit6 "REI 15"  -> none (Italian)
@@ -44,6 +47,7 @@ std::vector<Disagreement> CheckFigures(const Snapshot& snapshot,
 
 // The field as the window labels it, with its name:
 //   FigureLabel("Edit1") -> "Carico d'incendio, MJ/mq (Edit1)"
+//   FigureLabel("compartment dn") -> "Fattore δn (compartment dn)"
 std::string FigureLabel(std::string_view field);
 
 }  // namespace document

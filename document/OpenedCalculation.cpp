@@ -8,6 +8,10 @@ namespace document {
 OpenedCalculation OpenedUnder(const CalcoloFile& file, fireload::NumberSeparators current) {
     OpenedCalculation opened{ConvertSeparators(file.snapshot, file.separators, current), {}};
     opened.disagreements = CheckFigures(opened.snapshot, current);
+    // Decision: the compartment's figures are always those computed from its texts
+    // (docs/decisions.md)
+    CompartmentSnapshot& compartment = opened.snapshot.compartment;
+    if (!IsUntouched(compartment)) compartment = Computed(std::move(compartment.input), current);
     return opened;
 }
 

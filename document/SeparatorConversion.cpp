@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "document/CompartmentLines.h"
 #include "document/Utf8Text.h"
 
 namespace document {
@@ -42,10 +43,12 @@ Snapshot ConvertSeparators(Snapshot snapshot, fireload::NumberSeparators from,
     const std::string fromThousands = Utf8Encoded(from.thousands);
     const std::string toDecimal = Utf8Encoded(to.decimal);
     const std::string toThousands = Utf8Encoded(to.thousands);
+    const auto convert = [&](std::string& text) {
+        text = Converted(text, fromDecimal, fromThousands, toDecimal, toThousands);
+    };
     for (const WindowField& field : kWindowFields)
-        if (field.figure)
-            snapshot.*field.text =
-                Converted(snapshot.*field.text, fromDecimal, fromThousands, toDecimal, toThousands);
+        if (field.figure) convert(snapshot.*field.text);
+    ForEachCompartmentNumber(snapshot.compartment, convert);
     return snapshot;
 }
 

@@ -4,7 +4,8 @@
 // (or none) and says why in valid UTF-8, so the message box can show it.
 // What it reads, written again, reads back the same, and writing it twice
 // gives the same bytes. The separator conversion touches the figures only,
-// and the figure check runs on whatever texts a file can hold.
+// and the figure check runs on whatever texts a file can hold; an opened
+// compartment shows the figures its texts give.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,9 +30,26 @@ int LineCount(std::string_view bytes) {
     return lines;
 }
 
+// The texts a change of separators never touches, the compartment's words
+// and choices included.
 bool SameButFigures(const Snapshot& a, const Snapshot& b) {
+    const compartment::CompartmentInput& x = a.compartment.input;
+    const compartment::CompartmentInput& y = b.compartment.input;
+    if (x.rows.size() != y.rows.size()) return false;
+    for (std::size_t i = 0; i < x.rows.size(); ++i)
+        if (x.rows[i].material != y.rows[i].material || x.rows[i].unit != y.rows[i].unit)
+            return false;
     return a.ComboBox1 == b.ComboBox1 && a.ComboBox3 == b.ComboBox3 && a.Label11 == b.Label11 &&
-           a.ComboBox2 == b.ComboBox2 && a.Edit6 == b.Edit6 && a.ticked == b.ticked;
+           a.ComboBox2 == b.ComboBox2 && a.Edit6 == b.Edit6 && a.ticked == b.ticked &&
+           x.fields.name == y.fields.name && x.fields.riskClass == y.fields.riskClass &&
+           x.fields.source == y.fields.source && x.fields.designerReason == y.fields.designerReason &&
+           x.fields.fireControl == y.fields.fireControl && x.fields.measures == y.fields.measures;
+}
+
+// The snapshot but the compartment's figures, which opening computes again.
+Snapshot WithoutCompartmentFigures(Snapshot snapshot) {
+    snapshot.compartment.figures = {};
+    return snapshot;
 }
 
 void CheckReadFile(const CalcoloFile& file) {
@@ -51,7 +69,13 @@ void CheckReadFile(const CalcoloFile& file) {
         const document::OpenedCalculation opened = document::OpenedUnder(file, current);
         Require(SameButFigures(opened.snapshot, file.snapshot), "only the figures are converted");
         if (current == file.separators)
-            Require(opened.snapshot == file.snapshot, "the same separators change nothing");
+            Require(WithoutCompartmentFigures(opened.snapshot) ==
+                        WithoutCompartmentFigures(file.snapshot),
+                    "the same separators change nothing");
+        const document::CompartmentSnapshot& shown = opened.snapshot.compartment;
+        Require(document::IsUntouched(shown) ? shown == document::CompartmentSnapshot{}
+                                             : shown == document::Computed(shown.input, current),
+                "the compartment shows the figures its texts give");
         for (const document::Disagreement& d : opened.disagreements)
             Require(d.inFile != d.recomputed, "a disagreement shows two different texts");
     }

@@ -185,7 +185,7 @@ TEST(ReadCalcolo, AcceptsWhatAPersonOrAnotherSystemMakesOfTheFile) {
 }
 
 TEST(ReadCalcolo, RefusesTheWholeFileNamingTheLineAtFault) {
-    constexpr std::string_view kFirstLine = "la prima riga deve essere «calcolo 1»";
+    constexpr std::string_view kFirstLine = "la prima riga deve essere «calcolo 1» o «calcolo 2»";
     const std::string tooLarge =
         std::string(kExample) + "#" + std::string(kMaxCalcoloBytes - kExample.size(), 'x') + "\n";
     const struct {
@@ -203,13 +203,13 @@ TEST(ReadCalcolo, RefusesTheWholeFileNamingTheLineAtFault) {
         {"leading zero", ExampleWith(1, "calcolo 01"), 1, kFirstLine},
         {"version 1.0", ExampleWith(1, "calcolo 1.0"), 1, kFirstLine},
         {"a comment first", "# annotato\n" + std::string(kExample), 1, kFirstLine},
-        {"version 2", ExampleWith(1, "calcolo 2"), 1,
-         "il file è stato scritto da una versione più recente di calcolo (formato 2; questa legge "
-         "il formato 1)"},
+        {"version 3", ExampleWith(1, "calcolo 3"), 1,
+         "il file è stato scritto da una versione più recente di calcolo (formato 3; questa legge "
+         "i formati fino al 2)"},
         {"a version beyond any integer", ExampleWith(1, "calcolo 123456789012345678901234567890"),
          1,
          "il file è stato scritto da una versione più recente di calcolo (formato "
-         "12345678901234567890…; questa legge il formato 1)"},
+         "12345678901234567890…; questa legge i formati fino al 2)"},
         // Names.
         {"unknown control", ExampleWith(16, "Edit9 \"x\""), 16, "il controllo «Edit9» non esiste"},
         {"name in another case", ExampleWith(8, "edit1 \"340,00\""), 8,

@@ -246,5 +246,30 @@ TEST(FigureWarning, ListsEachFigureWithItsLabelAndBothTexts) {
               "Resistenza al fuoco (Edit6): nel file «REI 15», ricalcolato «REI 30».");
 }
 
+// The compartment's window shows its own figures, and the warning says so.
+TEST(FigureWarning, SaysTheCompartmentsFiguresAreShownRecomputed) {
+    const Disagreement window{"Edit5", "16,00", "10,49"};
+    const Disagreement compartment{"compartment qfd", "22,61", "22,62"};
+    const struct {
+        std::vector<Disagreement> disagreements;
+        std::string_view first;
+    } cases[] = {
+        {{compartment}, "quelle del compartimento sono mostrate ricalcolate."},
+        {{window, compartment},
+         "sono mostrate come nel file, quelle del compartimento ricalcolate."},
+    };
+    for (const auto& c : cases) {
+        const std::string warning = FigureWarning("a.calcolo", c.disagreements);
+        EXPECT_EQ(warning.substr(0, warning.find('\n')),
+                  "Il file «a.calcolo» contiene cifre diverse da quelle ricalcolate dagli altri "
+                  "campi; " +
+                      std::string(c.first));
+    }
+    EXPECT_TRUE(
+        FigureWarning("a.calcolo", {compartment})
+            .ends_with("\nCarico d'incendio di progetto q_f,d, MJ/m² (compartment qfd): nel "
+                       "file «22,61», ricalcolato «22,62»."));
+}
+
 }  // namespace
 }  // namespace document

@@ -66,5 +66,20 @@ TEST(OpenedUnder, ConvertsTheFiguresThenChecksThemUnderTheCurrentSeparators) {
     }
 }
 
+// The compartment's window shows what its texts give: opening converts its
+// numbers, tells the figures the file has otherwise, and keeps its own.
+TEST(OpenedUnder, ChecksTheCompartmentAndShowsItsFiguresRecomputed) {
+    Snapshot saved = AlberghiSnapshot();
+    saved.compartment = testing::MagazzinoCompartment();
+    saved.compartment.figures.figures.designFireLoad = "22,61";
+    saved.compartment.figures.rowEnergies[0] = "14.784";
+    const OpenedCalculation opened =
+        OpenedUnder(CalcoloFile{kItalianSeparators, saved}, kPointSeparators);
+    EXPECT_EQ(opened.disagreements,
+              (std::vector<Disagreement>{{"compartment row 1", "14,784", "14,784.00"},
+                                         {"compartment qfd", "22.61", "22.62"}}));
+    EXPECT_EQ(opened.snapshot.compartment, testing::MagazzinoCompartment(kPointSeparators));
+}
+
 }  // namespace
 }  // namespace document

@@ -63,4 +63,19 @@ inline Snapshot MaterialErrorSnapshot() {
         {{"ComboBox3", "Abiti"}, {"Edit7", "abc"}, {"Edit8", "xyz"}, {"Label11", "Quantità, Kg:"}});
 }
 
+// A warehouse of 600 m² in risk class II with δn7 and δn9, one row of
+// 1000 kg of standard wood burning at m 0,80; its figures computed.
+inline CompartmentSnapshot MagazzinoCompartment(
+    fireload::NumberSeparators separators = fireload::kItalianSeparators) {
+    compartment::CompartmentInput input;
+    input.fields.name = "Magazzino";
+    input.fields.area = "600";
+    input.fields.riskClass = "II";
+    input.fields.measures = {true, false, true, false};
+    const bool comma = separators.decimal == U',';
+    input.rows.push_back(
+        {"Legno standard", "1000", "kg", comma ? "18,48" : "18.48", comma ? "0,80" : "0.80", "1"});
+    return Computed(std::move(input), separators);
+}
+
 }  // namespace document::testing

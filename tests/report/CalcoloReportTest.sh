@@ -108,12 +108,12 @@ LINES
 check)
     alberghi ok.calcolo
     alberghi edited.calcolo 10,50
-    echo "calcolo 2" > newer.calcolo
+    echo "calcolo 3" > newer.calcolo
     run --check ok.calcolo edited.calcolo newer.calcolo missing.calcolo
     expect_status 1 "--check of files not all ok"
     expect_same "ok.calcolo: ok
 edited.calcolo: cifre non coerenti: Edit5 «10,50», ricalcolato «10,49»
-newer.calcolo: rifiutato: Il file «newer.calcolo» non è un calcolo valido (riga 1): il file è stato scritto da una versione più recente di calcolo (formato 2; questa legge il formato 1).
+newer.calcolo: rifiutato: Il file «newer.calcolo» non è un calcolo valido (riga 1): il file è stato scritto da una versione più recente di calcolo (formato 3; questa legge i formati fino al 2).
 missing.calcolo: rifiutato: Impossibile aprire «missing.calcolo»: il file non esiste." "$(cat out.txt)" "--check"
     run --check ok.calcolo
     expect_status 0 "--check of a file that is ok"
@@ -145,7 +145,7 @@ output)
     echo "non un calcolo" > rotto.calcolo
     run rotto.calcolo b/due.calcolo
     expect_status 1 "a refused file among others"
-    expect_same "calcolo-report: rotto.calcolo: Il file «rotto.calcolo» non è un calcolo valido (riga 1): la prima riga deve essere «calcolo 1»." \
+    expect_same "calcolo-report: rotto.calcolo: Il file «rotto.calcolo» non è un calcolo valido (riga 1): la prima riga deve essere «calcolo 1» o «calcolo 2»." \
         "$(cat err.txt)" "a refused file"
     [ -f b/due.pdf ] || fail "the file after a refused one was not reported"
     [ -e rotto.pdf ] && fail "a refused file got a PDF"
