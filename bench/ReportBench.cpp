@@ -3,7 +3,9 @@
 // calcolo-report make it: the sheet built from the window's snapshot, laid
 // out on A4, the PDF composed with its fonts embedded, and the file written
 // whole and renamed into place. A clothing workshop with five factors
-// ticked, the README's example, whose sheet runs to two pages.
+// ticked, the README's example, whose sheet runs to two pages; and the same
+// with a compartment whose inventory lists a thousand materials, a table
+// over some twenty pages.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,7 +14,9 @@
 #include <iostream>
 
 #include "bench/MedianReporter.h"
+#include "compartment/CatalogueRow.h"
 #include "document/Snapshot.h"
+#include "fireload/MaterialCatalogue.h"
 #include "report/BuildSheet.h"
 #include "report/PdfExport.h"
 
@@ -32,8 +36,26 @@ document::Snapshot Calculation() {
     return s;
 }
 
-void BM_ReportToPdf(benchmark::State& state) {
-    const document::Snapshot snapshot = Calculation();
+// A warehouse of 2.400 m² holding a thousand lots of the catalogue's
+// materials, in turn.
+document::Snapshot WithInventory() {
+    document::Snapshot s = Calculation();
+    compartment::CompartmentInput input;
+    input.fields = {"Magazzino generale", "2.400", "II", {}, "", "", 2, {true, false, true, false}};
+    for (int i = 0; i < 1000; ++i) {
+        const fireload::Material& material =
+            fireload::MaterialCatalogue[static_cast<std::size_t>(i) %
+                                        fireload::MaterialCatalogue.size()];
+        const auto fill = compartment::CatalogueRow(material.name, fireload::kItalianSeparators);
+        input.rows.push_back({std::string(material.name), std::to_string(1 + i % 97) + ",5",
+                              std::string(fill->unit->name), fill->heat, i % 3 ? "1,00" : "0,80",
+                              i % 5 ? "1" : "0,85"});
+    }
+    s.compartment = document::Computed(std::move(input), fireload::kItalianSeparators);
+    return s;
+}
+
+void ReportToPdf(benchmark::State& state, const document::Snapshot& snapshot) {
     const report::SheetContext context{"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0"};
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "report_bench";
     std::filesystem::create_directories(folder);
@@ -49,9 +71,21 @@ void BM_ReportToPdf(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_ReportToPdf(benchmark::State& state) {
+    ReportToPdf(state, Calculation());
+}
+
+void BM_ReportWithInventoryToPdf(benchmark::State& state) {
+    ReportToPdf(state, WithInventory());
+}
+
 BENCHMARK(BM_ReportToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportWithInventoryToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -62,5 +96,7 @@ int main(int argc, char* argv[]) {
     return bench::RunBenchmarks(
         argc, argv,
         {{"BM_ReportToPdf",
-          {"Report of one calculation to PDF (sheet, layout, file)", 50e6, "under 50 ms"}}});
+          {"Report of one calculation to PDF (sheet, layout, file)", 50e6, "under 50 ms"}},
+         {"BM_ReportWithInventoryToPdf",
+          {"Report with a compartment of 1,000 inventory rows to PDF", 1e9, "under 1 s"}}});
 }

@@ -92,10 +92,10 @@ std::optional<std::string> ReadMeasures(std::string_view list, CompartmentFields
     while (!list.empty()) {
         const std::size_t comma = list.find(',');
         const std::string_view number = list.substr(0, comma);
-        const int n = number.size() == 1 || number == "10" ? std::stoi(std::string(number)) : -1;
-        if (number.size() > 2 || number.find_first_not_of("0123456789") != std::string_view::npos ||
-            n < kFirstMeasure || n > kFirstMeasure + compartment::kOtherMeasures - 1)
-            return "le misure sono i numeri da 7 a 10, non " + InGuillemets(number);
+        int n = 0;
+        for (const std::string_view known : {"7", "8", "9", "10"})
+            if (number == known) n = std::stoi(std::string(known));
+        if (n == 0) return "le misure sono i numeri da 7 a 10, non " + InGuillemets(number);
         if (n <= last) return "le misure vanno elencate una volta sola e in ordine crescente";
         fields.measures[static_cast<std::size_t>(n - kFirstMeasure)] = true;
         last = n;

@@ -22,14 +22,23 @@ Section MethodSection() {
 
 Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
                  const SheetContext& context) {
-    return {"Calcolo del carico d'incendio",
-            {{"File", context.fileName.value_or("calcolo non salvato")},
-             {"Data", context.dateTime},
-             {"Programma", context.program}},
-            {MethodSection(), FireLoadSection(snapshot, separators),
-             FactorSection(snapshot, separators), RoomClassSection(snapshot, separators),
-             FireResistanceSection(snapshot), FigureCheckSection(snapshot, separators),
-             Section{"", {Signature{"Il tecnico"}}}}};
+    Sheet sheet{"Calcolo del carico d'incendio",
+                {{"File", context.fileName.value_or("calcolo non salvato")},
+                 {"Data", context.dateTime},
+                 {"Programma", context.program}},
+                {MethodSection(), FireLoadSection(snapshot, separators),
+                 FactorSection(snapshot, separators), RoomClassSection(snapshot, separators),
+                 FireResistanceSection(snapshot)}};
+    int next = 5;
+    if (!document::IsUntouched(snapshot.compartment))
+        sheet.sections.push_back(CompartmentSection(
+            snapshot.compartment,
+            std::to_string(next++) + ". Carico d'incendio di progetto (metodo in vigore)",
+            separators));
+    sheet.sections.push_back(
+        FigureCheckSection(snapshot, std::to_string(next) + ". Verifica delle cifre", separators));
+    sheet.sections.push_back(Section{"", {Signature{"Il tecnico"}}});
+    return sheet;
 }
 
 }  // namespace report

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Section 5: whether every figure follows from the data, told as the window
-// tells it on opening a file.
+// The last section: whether every figure follows from the data, told as the
+// window tells it on opening a file.
 #include "document/FigureCheck.h"
 #include "report/SheetSections.h"
 
 namespace report {
 
-Section FigureCheckSection(const document::Snapshot& s, fireload::NumberSeparators separators) {
-    Section section{"5. Verifica delle cifre", {}};
+Section FigureCheckSection(const document::Snapshot& s, std::string heading,
+                           fireload::NumberSeparators separators) {
+    Section section{std::move(heading), {}};
     const std::vector<document::Disagreement> disagreements = document::CheckFigures(s, separators);
     if (disagreements.empty()) {
         section.blocks.push_back(

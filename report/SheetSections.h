@@ -28,6 +28,10 @@ Section FireLoadSection(const document::Snapshot& s, fireload::NumberSeparators 
 Section FactorSection(const document::Snapshot& s, fireload::NumberSeparators separators);
 Section RoomClassSection(const document::Snapshot& s, fireload::NumberSeparators separators);
 Section FireResistanceSection(const document::Snapshot& s);
-Section FigureCheckSection(const document::Snapshot& s, fireload::NumberSeparators separators);
+Section FigureCheckSection(const document::Snapshot& s, std::string heading,
+                           fireload::NumberSeparators separators);
+// The design fire load by the method in force, when the compartment holds anything.
+Section CompartmentSection(const document::CompartmentSnapshot& c, std::string heading,
+                           fireload::NumberSeparators separators);
 
 }  // namespace report
