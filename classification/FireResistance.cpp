@@ -10,10 +10,7 @@ namespace classification {
 
 namespace {
 
-// The classes up to which each band reaches, inclusive; above the last one
-// the top band (180 minutes) applies. All bounds are exact doubles.
-constexpr std::array<double, 6> kBandUpperBounds{15, 30, 45, 60, 90, 120};
-constexpr std::array<int, 7> kBandMinutes{15, 30, 45, 60, 90, 120, 180};
+static_assert(ResistanceBands.back().upTo == 0, "the last band has no bound");
 
 // One row per band, one column per characteristic in list order (R, RE, REI).
 constexpr std::array<std::array<std::string_view, 3>, 7> kDesignations{{
@@ -29,8 +26,9 @@ constexpr std::array<std::array<std::string_view, 3>, 7> kDesignations{{
 std::size_t BandOf(double roomClass) {
     // A NaN would fail every bound and land in the top band.
     if (std::isnan(roomClass)) throw fireload::EInvalidOp();
+    // The bounds are whole numbers, exact as doubles.
     std::size_t band = 0;
-    while (band < kBandUpperBounds.size() && roomClass > kBandUpperBounds[band]) ++band;
+    while (band + 1 < ResistanceBands.size() && roomClass > ResistanceBands[band].upTo) ++band;
     return band;
 }
 
@@ -43,7 +41,7 @@ constexpr std::array<std::string_view, 3> Characteristics{
 };
 
 int ResistanceMinutes(double roomClass) {
-    return kBandMinutes[BandOf(roomClass)];
+    return ResistanceBands[BandOf(roomClass)].minutes;
 }
 
 std::optional<std::string_view> Designation(std::string_view characteristic, double roomClass) {

@@ -12,13 +12,15 @@ namespace {
 // Each constant keeps the precision it has always been stored with. The line
 // is worked out in extended precision and rounded to a double once, so index
 // 0 gives the double nearest 0.645, which lies just above the half ("0,65").
-constexpr float kLowerBound = -70.0f;
-constexpr fireload::Extended kUpperBound = 4970.0L / 89;  // where the line reaches 1
-constexpr float kSlopeFactor = 89.0f;
-constexpr float kSlopeDivisor = 14000.0f;
-constexpr fireload::Extended kOffset = 0.645L;
-constexpr double kLowestCoefficient = 0.2;
-constexpr double kHighestCoefficient = 1;
+constexpr CoefficientRule kRule = kCoefficientRule;
+constexpr float kLowerBound = static_cast<float>(kRule.lowerBound);
+constexpr fireload::Extended kUpperBound = kRule.UpperBound();
+constexpr float kSlopeFactor = static_cast<float>(kRule.slopeFactor);
+constexpr float kSlopeDivisor = static_cast<float>(kRule.slopeDivisor);
+constexpr fireload::Extended kOffset = kRule.offset.Extended();
+constexpr double kLowestCoefficient = kRule.lowest.Double();
+constexpr double kHighestCoefficient = kRule.highest.Double();
+static_assert(kOffset == 0.645L && kLowestCoefficient == 0.2 && kHighestCoefficient == 1);
 
 }  // namespace
 

@@ -1,9 +1,34 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fireload/DecimalConstant.h"
 #include "fireload/Extended.h"
 
 namespace classification {
+
+// The coefficient's rule, as the calculation follows it and the sheet
+// prints it: c = offset + slopeFactor × I ÷ slopeDivisor, not below
+// `lowest` (for I at or below lowerBound) and not above `highest` (for I
+// from where the line reaches it on).
+struct CoefficientRule {
+    fireload::DecimalConstant offset;
+    int slopeFactor;
+    int slopeDivisor;
+    int lowerBound;
+    fireload::DecimalConstant lowest;
+    fireload::DecimalConstant highest;
+
+    // Where the line reaches `highest`: (highest - offset) × slopeDivisor ÷
+    // slopeFactor, one correctly rounded division of exact integers (4970/89).
+    constexpr fireload::Extended UpperBound() const {
+        const long long scale = offset.Power();
+        const long long rise = highest.scaled * (scale / highest.Power()) - offset.scaled;
+        return static_cast<fireload::Extended>(rise * slopeDivisor) /
+               static_cast<fireload::Extended>(static_cast<long long>(slopeFactor) * scale);
+    }
+};
+inline constexpr CoefficientRule kCoefficientRule{{645, 3}, 89, 14000, -70, {20, 2}, {100, 2}};
+static_assert(kCoefficientRule.UpperBound() == 4970.0L / 89);
 
 // The reduction coefficient of an evaluation index, rounded to a double:
 // 0.2 at or below -70, 1 at or above 4970/89, and between them

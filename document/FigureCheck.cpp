@@ -108,10 +108,8 @@ std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparator
 }
 
 std::string FigureLabel(std::string_view field) {
-    if (const WindowField* known = FindWindowField(field))
-        return std::string(known->meaning) + " (" + std::string(field) + ")";
-    if (const auto meaning = CompartmentFigureMeaning(field))
-        return *meaning + " (" + std::string(field) + ")";
+    if (const WindowField* known = FindWindowField(field)) return std::string(known->meaning);
+    if (const auto meaning = CompartmentFigureMeaning(field)) return *meaning;
     return std::string(field);
 }
 

@@ -45,9 +45,10 @@ struct Disagreement {
 std::vector<Disagreement> CheckFigures(const Snapshot& snapshot,
                                        fireload::NumberSeparators separators);
 
-// The field as the window labels it, with its name:
-//   FigureLabel("Edit1") -> "Carico d'incendio, MJ/mq (Edit1)"
-//   FigureLabel("compartment dn") -> "Fattore δn (compartment dn)"
+// The field as the window labels it, for messages and the sheet, which
+// never name a control's internal name:
+//   FigureLabel("Edit1") -> "Carico d'incendio, MJ/m²"
+//   FigureLabel("compartment dn") -> "Fattore δn"
 std::string FigureLabel(std::string_view field);
 
 }  // namespace document

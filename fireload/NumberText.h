@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "fireload/DecimalConstant.h"
 #include "fireload/Extended.h"
 #include "fireload/NumberSeparators.h"
 
@@ -17,8 +18,11 @@
 // NumberTextReading.cpp and NumberTextWriting.cpp.
 namespace fireload {
 
-// 18.48 MJ per kg of standard wood, the extended value nearest to 18.48.
-inline constexpr Extended StandardWoodFactor = 18.48L;
+// 18,48 MJ per kg of standard wood: the rule's constant as the sheet prints
+// it, and the extended value nearest to it that the calculation uses.
+inline constexpr DecimalConstant kStandardWood{1848, 2};
+inline constexpr Extended StandardWoodFactor = kStandardWood.Extended();
+static_assert(StandardWoodFactor == 18.48L);
 
 // The run-time library's conversion. Grammar: optional blanks (the space
 // character only), an optional sign, digits with at most one decimal

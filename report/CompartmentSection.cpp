@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "compartment/Compartment.h"
+#include "document/CompartmentLines.h"
+#include "fireload/NumberText.h"
 #include "report/SheetNumbers.h"
 #include "report/SheetSections.h"
 
@@ -20,8 +22,10 @@ using compartment::CompartmentFields;
 using compartment::CompartmentFigures;
 using fireload::NumberSeparators;
 
-std::string OrNotComputed(const std::string& figure) {
-    return OrWhenEmpty(figure, kNotComputed);
+// A figure of the compartment as printed, marked when its line disagrees.
+std::string Shown(const std::string& figure, std::string_view line, const Disagreeing& marks) {
+    return FigureText(figure, std::string(document::kCompartmentName) + " " + std::string(line),
+                      marks);
 }
 
 // "(tabella S.2-6)"
@@ -49,7 +53,7 @@ Paragraph MethodParagraph() {
 
 // The inventory, a row a material; it may run over pages, its head repeated.
 void AddInventory(const document::CompartmentSnapshot& c, NumberSeparators separators,
-                  std::vector<Block>& blocks) {
+                  const Disagreeing& marks, std::vector<Block>& blocks) {
     const auto& rows = c.input.rows;
     blocks.push_back(Paragraph{
         "Il carico d'incendio specifico q_f è calcolato dall'inventario dei materiali presenti "
@@ -83,8 +87,10 @@ void AddInventory(const document::CompartmentSnapshot& c, NumberSeparators separ
         }
         const std::string energy = r < c.figures.rowEnergies.size() ? c.figures.rowEnergies[r] : "";
         table.rows.push_back({number + OrWhenEmpty(row.material, kNotGiven),
-                              OrWhenEmpty(row.quantity, kNotGiven) + " " + row.unit, heat,
-                              row.combustion, row.limitation, OrNotComputed(energy)});
+                              OrWhenEmpty(TypedText(row.quantity, separators), kNotGiven) + " " +
+                                  std::string(SiUnit(row.unit)),
+                              heat, row.combustion, row.limitation,
+                              Shown(energy, "row " + std::to_string(r + 1), marks)});
     }
     if (rows.empty()) table.rows.push_back({"nessun materiale", "", "", "", "", ""});
     blocks.push_back(std::move(table));
@@ -117,8 +123,9 @@ void AddInventory(const document::CompartmentSnapshot& c, NumberSeparators separ
             "unità: g · H è comunque l'energia del materiale in MJ."});
     Formula load{"q_f = Σ gᵢ · Hᵢ · mᵢ · ψᵢ ÷ A", ""};
     if (!c.figures.figures.totalEnergy.empty() && !c.figures.figures.fireLoad.empty())
-        load.substitution = "q_f = " + c.figures.figures.totalEnergy + " MJ ÷ " +
-                            c.input.fields.area + " m² = " + c.figures.figures.fireLoad + " MJ/m²";
+        load.substitution = "q_f = " + Shown(c.figures.figures.totalEnergy, "energy", marks) +
+                            " MJ ÷ " + TypedText(c.input.fields.area, separators) +
+                            " m² = " + Shown(c.figures.figures.fireLoad, "qf", marks) + " MJ/m²";
     blocks.push_back(std::move(load));
 }
 
@@ -145,7 +152,8 @@ void AddDesignerValue(const CompartmentFields& fields, std::vector<Block>& block
 }
 
 // Each factor with what it stands for, and δn as the product of the measures.
-Table FactorTable(const document::CompartmentSnapshot& c, NumberSeparators separators) {
+Table FactorTable(const document::CompartmentSnapshot& c, NumberSeparators separators,
+                  const Disagreeing& marks) {
     const CompartmentFields& fields = c.input.fields;
     const CompartmentFigures& figures = c.figures.figures;
     Table table{{{"Fattore", Column::Align::Left},
@@ -153,11 +161,12 @@ Table FactorTable(const document::CompartmentSnapshot& c, NumberSeparators separ
                  {"Valore", Column::Align::Right}},
                 {}};
     table.rows.push_back({"δq1 " + Cited(compartment::kAreaFactorTable),
-                          "superficie lorda A = " + OrWhenEmpty(fields.area, kNotGiven) + " m²",
-                          OrNotComputed(figures.areaFactor)});
+                          "superficie lorda A = " +
+                              OrWhenEmpty(TypedText(fields.area, separators), kNotGiven) + " m²",
+                          Shown(figures.areaFactor, "dq1", marks)});
     table.rows.push_back({"δq2 " + Cited(compartment::kRiskFactorTable),
                           "classe di rischio " + OrWhenEmpty(fields.riskClass, "non scelta"),
-                          OrNotComputed(figures.riskFactor)});
+                          Shown(figures.riskFactor, "dq2", marks)});
     std::string product;
     for (const compartment::ProtectionMeasure* measure : compartment::PresentMeasures(fields)) {
         const std::string name = "δn" + std::to_string(measure->number);
@@ -168,14 +177,14 @@ Table FactorTable(const document::CompartmentSnapshot& c, NumberSeparators separ
     table.rows.push_back(
         {"δn " + Cited(compartment::kProtectionFactorTable),
          product.empty() ? "nessuna misura antincendio: δn = 1" : "δn = " + product,
-         OrNotComputed(figures.protectionFactor)});
+         Shown(figures.protectionFactor, "dn", marks)});
     return table;
 }
 
 }  // namespace
 
 Section CompartmentSection(const document::CompartmentSnapshot& c, std::string heading,
-                           NumberSeparators separators) {
+                           NumberSeparators separators, const Disagreeing& marks) {
     Section section{std::move(heading), {}};
     std::vector<Block>& blocks = section.blocks;
     const CompartmentFields& fields = c.input.fields;
@@ -183,11 +192,11 @@ Section CompartmentSection(const document::CompartmentSnapshot& c, std::string h
     blocks.push_back(MethodParagraph());
     blocks.push_back(LabelValueTable(
         {{"Compartimento", OrWhenEmpty(fields.name, kNotGiven)},
-         {"Superficie lorda A, m²", OrWhenEmpty(fields.area, kNotGiven)},
+         {"Superficie lorda A, m²", OrWhenEmpty(TypedText(fields.area, separators), kNotGiven)},
          {"Classe di rischio " + Cited(compartment::kRiskFactorTable), RiskText(fields)}}));
     switch (fields.source.kind) {
         case compartment::LoadSourceKind::Inventory:
-            AddInventory(c, separators, blocks);
+            AddInventory(c, separators, marks, blocks);
             break;
         case compartment::LoadSourceKind::Activity:
             AddStatisticalValue(compartment::Activities.at(fields.source.activity), separators,
@@ -197,24 +206,28 @@ Section CompartmentSection(const document::CompartmentSnapshot& c, std::string h
             AddDesignerValue(fields, blocks);
             break;
     }
-    blocks.push_back(FactorTable(c, separators));
+    blocks.push_back(FactorTable(c, separators, marks));
     Formula design{"q_f,d = δq1 · δq2 · δn · q_f, arrotondato per eccesso", ""};
     if (!figures.designFireLoad.empty())
-        design.substitution = "q_f,d = " + figures.areaFactor + " × " + figures.riskFactor + " × " +
-                              figures.protectionFactor + " × " + figures.fireLoad +
-                              " MJ/m² = " + figures.designFireLoad + " MJ/m²";
+        design.substitution = "q_f,d = " + Shown(figures.areaFactor, "dq1", marks) + " × " +
+                              Shown(figures.riskFactor, "dq2", marks) + " × " +
+                              Shown(figures.protectionFactor, "dn", marks) + " × " +
+                              Shown(figures.fireLoad, "qf", marks) +
+                              " MJ/m² = " + Shown(figures.designFireLoad, "qfd", marks) + " MJ/m²";
     blocks.push_back(std::move(design));
     std::vector<std::vector<std::string>> results = {
-        {"Carico d'incendio specifico q_f, MJ/m²", OrNotComputed(figures.fireLoad)},
+        {"Carico d'incendio specifico q_f, MJ/m²", Shown(figures.fireLoad, "qf", marks)},
         {"Carico d'incendio specifico di progetto q_f,d, MJ/m²",
-         OrNotComputed(figures.designFireLoad)},
+         Shown(figures.designFireLoad, "qfd", marks)},
         {"Classe minima, livello di prestazione III " + Cited(compartment::kClassTable),
-         OrNotComputed(figures.levelThreeClass)},
-        {"Classe minima, livello di prestazione II", OrNotComputed(figures.levelTwoClass)}};
+         Shown(figures.levelThreeClass, "class3", marks)},
+        {"Classe minima, livello di prestazione II",
+         Shown(figures.levelTwoClass, "class2", marks)}};
     if (fields.source.kind == compartment::LoadSourceKind::Inventory)
         results.push_back({"Legna standard equivalente, kg/m² (Σ g · H ÷ A ÷ " +
-                               DecimalText("18", "48", separators) + " MJ/kg, per confronto)",
-                           OrNotComputed(figures.woodEquivalent)});
+                               ConstantText(fireload::kStandardWood, separators) +
+                               " MJ/kg, per confronto)",
+                           Shown(figures.woodEquivalent, "wood", marks)});
     blocks.push_back(LabelValueTable(std::move(results), true));
     blocks.push_back(Note{std::string(compartment::kLevelTwoNote)});
     if (!figures.message.empty())

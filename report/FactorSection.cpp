@@ -20,7 +20,7 @@ std::string_view FactorText(int factor) {
     return text;
 }
 
-// "2 + 4 - 12": the points as they add up.
+// "2 + 4 − 12": the points as they add up.
 std::string Sum(const FactorTicks& ticked, fireload::NumberSeparators separators) {
     std::string sum;
     for (int factor = 0; factor < classification::kFactorCount; ++factor) {
@@ -29,7 +29,7 @@ std::string Sum(const FactorTicks& ticked, fireload::NumberSeparators separators
         if (sum.empty())
             sum = IntegerText(points, separators);
         else
-            sum += (points < 0 ? " - " : " + ") +
+            sum += (points < 0 ? " \u2212 " : " + ") +
                    IntegerText(points < 0 ? -points : points, separators);
     }
     return sum;
@@ -51,7 +51,8 @@ void AddThemeNotes(const FactorTicks& ticked, std::vector<Block>& blocks) {
 
 }  // namespace
 
-Section FactorSection(const document::Snapshot& s, fireload::NumberSeparators separators) {
+Section FactorSection(const document::Snapshot& s, fireload::NumberSeparators separators,
+                      const Disagreeing& marks) {
     Section section{"2. Fattori di influenza", {}};
     if (s.ticked.none()) {
         section.blocks.push_back(Paragraph{"Nessun fattore di influenza è segnato."});
@@ -67,10 +68,11 @@ Section FactorSection(const document::Snapshot& s, fireload::NumberSeparators se
         section.blocks.push_back(
             Formula{"I = somma dei punti dei fattori segnati",
                     "I = " + Sum(s.ticked, separators) +
-                        (s.Edit3.empty() ? ": " + std::string(kNotComputed) : " = " + s.Edit3)});
+                        (s.Edit3.empty() ? ": " + std::string(kNotComputed)
+                                         : " = " + FigureText(s.Edit3, "Edit3", marks))});
     }
     section.blocks.push_back(
-        LabelValueTable({{"Indice di valutazione I", OrWhenEmpty(s.Edit3, kNotComputed)}}, true));
+        LabelValueTable({{"Indice di valutazione I", FigureText(s.Edit3, "Edit3", marks)}}, true));
     AddThemeNotes(s.ticked, section.blocks);
     return section;
 }

@@ -6,10 +6,9 @@
 
 namespace report {
 
-Section FigureCheckSection(const document::Snapshot& s, std::string heading,
-                           fireload::NumberSeparators separators) {
+Section FigureCheckSection(const std::vector<document::Disagreement>& disagreements,
+                           std::string heading) {
     Section section{std::move(heading), {}};
-    const std::vector<document::Disagreement> disagreements = document::CheckFigures(s, separators);
     if (disagreements.empty()) {
         section.blocks.push_back(
             Paragraph{"Ogni cifra segue dai dati: ricalcolata dagli altri campi con le regole "
@@ -17,8 +16,10 @@ Section FigureCheckSection(const document::Snapshot& s, std::string heading,
         return section;
     }
     section.blocks.push_back(
-        Note{"Alcune cifre non seguono dai dati: sono riportate come il calcolo le mostra, e "
-             "qui accanto al valore che risulta ricalcolandole dagli altri campi."});
+        Note{"Alcune cifre non seguono dai dati: sono riportate come il calcolo le mostra, "
+             "segnate" +
+             std::string(kDisagreementMark) +
+             ", e qui accanto al valore che risulta ricalcolandole dagli altri campi."});
     Table table{{{"Campo", Column::Align::Left},
                  {"Riportato", Column::Align::Left},
                  {"Ricalcolato", Column::Align::Left}},

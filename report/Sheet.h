@@ -48,9 +48,11 @@ struct Formula {
 };
 
 // A remark the reader must not miss: a choice the figures rest on, or a
-// figure that does not follow from the data.
+// figure that does not follow from the data. A warning is set apart in a
+// box of its own: the sheet does not prove what it prints.
 struct Note {
     std::string text;
+    bool warning = false;
 
     friend bool operator==(const Note&, const Note&) = default;
 };

@@ -96,7 +96,8 @@ std::string BlockText(const Block& block) {
         return text;
     }
     if (const auto* note = std::get_if<Note>(&block))
-        return Wrapped(note->text, "Nota: ", "      ");
+        return note->warning ? Wrapped(note->text, "ATTENZIONE: ", "            ")
+                             : Wrapped(note->text, "Nota: ", "      ");
     const auto& signature = std::get<Signature>(block);
     return signature.caption + "\n\n" + std::string(30, '_') + "\n";
 }

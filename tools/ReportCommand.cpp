@@ -11,6 +11,7 @@
 
 #include "document/CalcoloFile.h"
 #include "document/CalcoloMessages.h"
+#include "document/FigureCheck.h"
 #include "document/OpenedCalculation.h"
 #include "io/FileBytes.h"
 #include "report/BuildSheet.h"
@@ -142,6 +143,16 @@ std::string Normal(const std::string& path) {
     return failed ? path : absolute.lexically_normal().string();
 }
 
+// "Classe del locale «10,50», ricalcolato «10,49»; ...", each figure named
+// as the window labels it.
+std::string DisagreementList(const std::vector<document::Disagreement>& disagreements) {
+    std::string list;
+    for (const document::Disagreement& d : disagreements)
+        list += (list.empty() ? "" : "; ") + document::FigureLabel(d.field) + " «" + d.inFile +
+                "», ricalcolato «" + d.recomputed + "»";
+    return list;
+}
+
 }  // namespace
 
 int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators current,
@@ -160,11 +171,7 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
             out << "ok\n";
             continue;
         }
-        out << "cifre non coerenti:";
-        for (std::size_t i = 0; i < disagreements.size(); ++i)
-            out << (i ? "; " : " ") << disagreements[i].field << " «" << disagreements[i].inFile
-                << "», ricalcolato «" << disagreements[i].recomputed << "»";
-        out << '\n';
+        out << "cifre non coerenti: " << DisagreementList(disagreements) << '\n';
         status = kSomeRefused;
     }
     return status;
@@ -211,6 +218,11 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
             continue;
         }
         if (const auto made = io::IdentityOf(pdf)) written.insert(*made);
+        // Written, but not a sheet to sign as it is: said, and the status tells.
+        const auto& disagreements = std::get<document::OpenedCalculation>(opened).disagreements;
+        if (!disagreements.empty())
+            refuse("il foglio " + pdf + " è scritto, ma riporta cifre non coerenti con i dati: " +
+                   DisagreementList(disagreements) + ".");
     }
     return status;
 }

@@ -69,7 +69,7 @@ std::string PdfPath(const std::string& file, const std::optional<std::string>& o
 bool IsFolder(const std::string& output);
 
 // --check: one line a file on `out`, "a.calcolo: ok",
-// "b.calcolo: cifre non coerenti: Edit5 «10,50», ricalcolato «10,49»" or
+// "b.calcolo: cifre non coerenti: Classe del locale «10,50», ricalcolato «10,49»" or
 // "c.calcolo: rifiutato: <the message the window shows>". kAllDone when
 // every file is ok.
 int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators current,
@@ -82,7 +82,9 @@ int CheckFiles(const std::vector<std::string>& files, fireload::NumberSeparators
 // device and inode: a link or another name counts), or two files reported
 // into the same PDF are told on `errors`, one line each that starts with
 // "calcolo-report: FILE: ", FILE the calculation given, and the other files
-// are still done. kAllDone when every PDF was written.
+// are still done. A sheet whose figures do not all follow from the data is
+// written, with its warning, and told the same way. kAllDone when every PDF
+// was written and every sheet's figures follow from the data.
 int ExportFiles(const Command& command, fireload::NumberSeparators current, std::ostream& errors);
 
 }  // namespace reporttool

@@ -237,13 +237,13 @@ TEST(FigureWarning, ListsEachFigureWithItsLabelAndBothTexts) {
                                                          {"Edit6", "REI 15", "REI 30"}}),
               "Il file «progetti/albergo.calcolo» contiene cifre diverse da quelle ricalcolate "
               "dagli altri campi; sono mostrate come nel file.\n"
-              "Carico d'incendio, MJ/mq (Edit1): nel file «350,00», ricalcolato «340,00».\n"
-              "Carico d'incendio, kg/mq di legna standard (Edit2): nel file «18,40», ricalcolato "
+              "Carico d'incendio, MJ/m²: nel file «350,00», ricalcolato «340,00».\n"
+              "Carico d'incendio, kg/m² di legna standard: nel file «18,40», ricalcolato "
               "«18,94».\n"
-              "Indice di valutazione (Edit3): nel file «-12,00», ricalcolato (vuoto).\n"
-              "Coefficiente di riduzione (Edit4): nel file (vuoto), ricalcolato «0,57».\n"
-              "Classe del locale (Edit5): nel file «16,00», ricalcolato «10,49».\n"
-              "Resistenza al fuoco (Edit6): nel file «REI 15», ricalcolato «REI 30».");
+              "Indice di valutazione: nel file «-12,00», ricalcolato (vuoto).\n"
+              "Coefficiente di riduzione: nel file (vuoto), ricalcolato «0,57».\n"
+              "Classe del locale: nel file «16,00», ricalcolato «10,49».\n"
+              "Resistenza al fuoco: nel file «REI 15», ricalcolato «REI 30».");
 }
 
 // The compartment's window shows its own figures, and the warning says so.
@@ -267,8 +267,8 @@ TEST(FigureWarning, SaysTheCompartmentsFiguresAreShownRecomputed) {
     }
     EXPECT_TRUE(
         FigureWarning("a.calcolo", {compartment})
-            .ends_with("\nCarico d'incendio di progetto q_f,d, MJ/m² (compartment qfd): nel "
-                       "file «22,61», ricalcolato «22,62»."));
+            .ends_with("\nCarico d'incendio di progetto q_f,d, MJ/m²: nel file «22,61», "
+                               "ricalcolato «22,62»."));
 }
 
 }  // namespace

@@ -34,8 +34,15 @@ constexpr const char* kGrondaNote =
     "Sono segnati 2 fattori di «altezza di gronda», che si escludono a vicenda: l'indice di "
     "valutazione li somma tutti.";
 constexpr const char* kDisagreementNote =
-    "Alcune cifre non seguono dai dati: sono riportate come il calcolo le mostra, e qui accanto "
-    "al valore che risulta ricalcolandole dagli altri campi.";
+    "Alcune cifre non seguono dai dati: sono riportate come il calcolo le mostra, segnate (*), e "
+    "qui accanto al valore che risulta ricalcolandole dagli altri campi.";
+
+// The box the first page opens with, naming the figures that disagree.
+std::string DisagreementWarning(const std::string& names) {
+    return "Questo foglio riporta cifre che non seguono dai dati, segnate (*) dove compaiono: " +
+           names +
+           ". Il confronto con i valori ricalcolati è nella sezione «Verifica delle cifre».";
+}
 
 Snapshot WithClass(Snapshot snapshot, const char* roomClass) {
     snapshot.Edit5 = roomClass;
@@ -52,6 +59,7 @@ struct SheetCase {
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> formulas;
     std::vector<std::string> notes;
+    std::vector<std::string> marked = {};  // the figures printed with the mark
 
     friend void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -61,16 +69,16 @@ const SheetCase kSheetCases[] = {
      AlberghiSnapshot(),
      kItalianSeparators,
      {{"Destinazione d'uso del locale", "Alberghi"},
-      {"Carico d'incendio tabellato, MJ/mq", "340,00"},
-      {"Guardiania con tel. ad avviso automatico e impianto int. a idranti", "-12"},
+      {"Carico d'incendio tabellato, MJ/m²", "340,00"},
+      {"Guardiania con tel. ad avviso automatico e impianto int. a idranti", "−12"},
       {"Caratteristiche del locale", kREI}},
-     {"L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq", "I = -12 = -12,00",
-      "c = 0,645 + 89 × (-12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,49"},
+     {"L = 340,00 MJ/m² ÷ 18,48 MJ/kg = 18,40 kg/m²", "I = −12 = −12,00",
+      "c = 0,645 + 89 × (−12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,49"},
      {}},
     {"RoomUseWithoutTabledLoad",
      Window({{"ComboBox1", "Officina meccanica, tornitura"}}),
      kItalianSeparators,
-     {{"Carico d'incendio tabellato, MJ/mq", "nessun valore in tabella"},
+     {{"Carico d'incendio tabellato, MJ/m²", "nessun valore in tabella"},
       {"Caratteristiche del locale", "non indicate"}},
      {},
      {}},
@@ -78,7 +86,7 @@ const SheetCase kSheetCases[] = {
      Window({{"ComboBox1", "alberghi"}}),
      kItalianSeparators,
      {{"Destinazione d'uso del locale", "alberghi"},
-      {"Carico d'incendio tabellato, MJ/mq", "non in tabella"}},
+      {"Carico d'incendio tabellato, MJ/m²", "non in tabella"}},
      {},
      {}},
     {"AreaTypedBesideARoomUse",
@@ -87,7 +95,7 @@ const SheetCase kSheetCases[] = {
      {{"Destinazione d'uso del locale", "Alberghi"},
       {"Materiale presente nel locale", "non indicato"},
       {"Quantità", "non indicato"},
-      {"Superficie del locale, mq", "1"}},
+      {"Superficie del locale, m²", "1"}},
      {},
      {}},
     {"MaterialWithThousandsTyped",
@@ -99,36 +107,36 @@ const SheetCase kSheetCases[] = {
              {"Edit2", "113,64"}}),
      kItalianSeparators,
      {{"Materiale presente nel locale", "Abiti"},
-      {"Potere calorifico, MJ/Kg", "21,00"},
-      {"Quantità, Kg", "5.000"},
-      {"Superficie del locale, mq", "50"}},
-     {"q = 5.000 Kg × 21,00 MJ/Kg ÷ 50 mq = 2.100,00 MJ/mq",
-      "L = 2.100,00 MJ/mq ÷ 18,48 MJ/kg = 113,64 kg/mq"},
+      {"Potere calorifico, MJ/kg", "21,00"},
+      {"Quantità, kg", "5.000"},
+      {"Superficie del locale, m²", "50"}},
+     {"q = 5.000 kg × 21,00 MJ/kg ÷ 50 m² = 2.100,00 MJ/m²",
+      "L = 2.100,00 MJ/m² ÷ 18,48 MJ/kg = 113,64 kg/m²"},
      {}},
     {"MaterialUnderEnglishSeparators",
      document::ConvertSeparators(PianoforteSnapshot(), kItalianSeparators, kPointSeparators),
      kPointSeparators,
      {{"Potere calorifico, MJ/cad", "2,846.00"}, {"Quantità, cad", "1"}},
-     {"q = 1 cad × 2,846.00 MJ/cad ÷ 1 mq = 2,846.00 MJ/mq",
-      "L = 2,846.00 MJ/mq ÷ 18.48 MJ/kg = 154.00 kg/mq"},
+     {"q = 1 cad × 2,846.00 MJ/cad ÷ 1 m² = 2,846.00 MJ/m²",
+      "L = 2,846.00 MJ/m² ÷ 18.48 MJ/kg = 154.00 kg/m²"},
      {}},
     {"MaterialOverNoArea",
      Window(
          {{"ComboBox3", "Abiti"}, {"Edit7", "10"}, {"Edit8", "0"}, {"Label11", "Quantità, Kg:"}}),
      kItalianSeparators,
-     {{"Quantità, Kg", "10"}, {"Superficie del locale, mq", "0"}},
-     {"q = 10 Kg × 21,00 MJ/Kg ÷ 0 mq: non calcolato"},
+     {{"Quantità, kg", "10"}, {"Superficie del locale, m²", "0"}},
+     {"q = 10 kg × 21,00 MJ/kg ÷ 0 m²: non calcolato"},
      {}},
     {"MaterialWithLettersTyped",
      MaterialErrorSnapshot(),
      kItalianSeparators,
-     {{"Quantità, Kg", "abc"}},
-     {"q = abc Kg × 21,00 MJ/Kg ÷ xyz mq: non calcolato"},
+     {{"Quantità, kg", "abc"}},
+     {"q = abc kg × 21,00 MJ/kg ÷ xyz m²: non calcolato"},
      {}},
     {"MaterialWithoutQuantity",
      Window({{"ComboBox3", "Abiti"}, {"Label11", "Quantità, Kg:"}}),
      kItalianSeparators,
-     {{"Quantità, Kg", "non indicato"}, {"Superficie del locale, mq", "non indicato"}},
+     {{"Quantità, kg", "non indicato"}, {"Superficie del locale, m²", "non indicato"}},
      {},
      {}},
     {"EmptyWindow",
@@ -152,40 +160,42 @@ const SheetCase kSheetCases[] = {
     {"SprinklerLessensTheWatchman",
      Window({{"Edit3", "-30,00"}, {"Edit4", "0,45"}}, Ticked({23, 25, 26, 27})),
      kItalianSeparators,
-     {{"Presenza di impianto sprinkler", "-3"},
-      {"Avvisatore automatico connesso con la caserma dei VV.FF.", "-2"},
+     {{"Presenza di impianto sprinkler", "−3"},
+      {"Avvisatore automatico connesso con la caserma dei VV.FF.", "−2"},
       {"Guardiania con tel. ad avviso automatico e impianto int. a idranti", "0"}},
-     {"I = -25 - 3 - 2 + 0 = -30,00", "c = 0,645 + 89 × (-30,00) ÷ 14.000 = 0,45"},
+     {"I = −25 − 3 − 2 + 0 = −30,00", "c = 0,645 + 89 × (−30,00) ÷ 14.000 = 0,45"},
      {}},
     {"IndexAtTheFloor",
      Window({{"Edit3", "-77,00"}, {"Edit4", "0,20"}},
             Ticked({15, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36})),
      kItalianSeparators,
      {},
-     {"I = -5 - 10 - 12 - 10 - 9 - 8 - 7 - 4 - 3 - 2 - 5 - 2 = -77,00",
-      "c = 0,20 (I = -77,00 ≤ -70)"},
+     {"I = −5 − 10 − 12 − 10 − 9 − 8 − 7 − 4 − 3 − 2 − 5 − 2 = −77,00",
+      "c = 0,20 (I = −77,00 ≤ −70)"},
      {"Sono segnati 2 fattori di «tempo di arrivo dei VV.FF.», che si escludono a vicenda: "
       "l'indice di valutazione li somma tutti."}},
     {"IndexAboveTheCeiling",
      Window({{"Edit3", "62,00"}, {"Edit4", "1,00"}}, Ticked({1, 2, 3, 4, 5, 13, 16})),
      kItalianSeparators,
      {},
-     {"I = 2 + 4 + 6 + 10 + 20 + 10 + 10 = 62,00", "c = 1,00 (I = 62,00 ≥ 4.970/89)"},
+     {"I = 2 + 4 + 6 + 10 + 20 + 10 + 10 = 62,00", "c = 1,00 (I = 62,00 ≥ 55,84)"},
      {"Sono segnati 5 fattori di «altezza di gronda», che si escludono a vicenda: l'indice di "
       "valutazione li somma tutti."}},
     {"ClassEditedByHand",
      WithClass(AlberghiSnapshot(), "10,50"),
      kItalianSeparators,
-     {{"Classe del locale (Edit5)", "10,50", "10,49"}},
-     {"L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq", "I = -12 = -12,00",
-      "c = 0,645 + 89 × (-12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,50"},
-     {kDisagreementNote}},
+     {{"Classe del locale", "10,50", "10,49"}},
+     {"L = 340,00 MJ/m² ÷ 18,48 MJ/kg = 18,40 kg/m²", "I = −12 = −12,00",
+      "c = 0,645 + 89 × (−12,00) ÷ 14.000 = 0,57", "classe = 18,40 × 0,57 = 10,50 (*)"},
+     {DisagreementWarning("Classe del locale"), kDisagreementNote},
+     {"Edit5"}},
     {"LoadWithoutItsSource",
      Window({{"Edit2", "18,40"}}),
      kItalianSeparators,
-     {{"Carico d'incendio, kg/mq di legna standard (Edit2)", "18,40", "non calcolato"}},
+     {{"Carico d'incendio, kg/m² di legna standard", "18,40", "non calcolato"}},
      {},
-     {kDisagreementNote}},
+     {DisagreementWarning("Carico d'incendio, kg/m² di legna standard"), kDisagreementNote},
+     {"Edit2"}},
 };
 
 class SheetTest : public ::testing::TestWithParam<SheetCase> {
@@ -212,15 +222,21 @@ TEST_P(SheetTest, NotesWhatTheReaderMustNotMiss) {
 TEST_P(SheetTest, ShowsEveryFigureAsTheWindowDoes) {
     const Sheet sheet = Built();
     const Snapshot& s = GetParam().snapshot;
-    const auto shown = [](const std::string& text) {
-        return std::optional<std::string>(text.empty() ? "non calcolato" : text);
+    // One minus sign throughout, and the mark beside a figure that disagrees.
+    const auto shown = [](const std::string& text, const char* field) {
+        std::string expected = text.empty() ? "non calcolato" : text;
+        if (expected.starts_with('-')) expected.replace(0, 1, "−");
+        const auto& marked = GetParam().marked;
+        if (std::find(marked.begin(), marked.end(), field) != marked.end()) expected += " (*)";
+        return std::optional<std::string>(expected);
     };
-    EXPECT_EQ(Value(sheet, "Carico d'incendio q, MJ/mq"), shown(s.Edit1));
-    EXPECT_EQ(Value(sheet, "Carico d'incendio L, kg/mq di legna standard"), shown(s.Edit2));
-    EXPECT_EQ(Value(sheet, "Indice di valutazione I"), shown(s.Edit3));
-    EXPECT_EQ(Value(sheet, "Coefficiente di riduzione c"), shown(s.Edit4));
-    EXPECT_EQ(Value(sheet, "Classe del locale"), shown(s.Edit5));
-    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"), shown(s.Edit6));
+    EXPECT_EQ(Value(sheet, "Carico d'incendio q, MJ/m²"), shown(s.Edit1, "Edit1"));
+    EXPECT_EQ(Value(sheet, "Carico d'incendio L, kg/m² di legna standard"),
+              shown(s.Edit2, "Edit2"));
+    EXPECT_EQ(Value(sheet, "Indice di valutazione I"), shown(s.Edit3, "Edit3"));
+    EXPECT_EQ(Value(sheet, "Coefficiente di riduzione c"), shown(s.Edit4, "Edit4"));
+    EXPECT_EQ(Value(sheet, "Classe del locale"), shown(s.Edit5, "Edit5"));
+    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"), shown(s.Edit6, "Edit6"));
 }
 
 // No cell, formula or note is ever blank.
@@ -243,7 +259,8 @@ struct CharacteristicCase {
     const char* characteristic;
     const char* designation;
     const char* characteristicShown;
-    bool noted;  // a text that names none of the three
+    bool noted;                              // a text that names none of the three
+    const char* designationShown = nullptr;  // when the sheet marks it
 
     friend void PrintTo(const CharacteristicCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -253,8 +270,9 @@ const CharacteristicCase kCharacteristicCases[] = {
     {"RE", "Resistenza meccanica e Tenuta a gas e fiamme", "RE 15",
      "Resistenza meccanica e Tenuta a gas e fiamme", false},
     {"REI", kREI, "REI 15", kREI, false},
-    // The window keeps the designation it showed before such a text.
-    {"SmallInitial", "resistenza meccanica", "REI 15", "resistenza meccanica", true},
+    // A file may keep the designation it showed before such a text, which
+    // then disagrees with the data and is marked.
+    {"SmallInitial", "resistenza meccanica", "REI 15", "resistenza meccanica", true, "REI 15 (*)"},
     {"None", "", "", "non indicate", false},
 };
 
@@ -267,8 +285,9 @@ TEST_P(CharacteristicTest, ShowsTheDesignationBesideIt) {
     snapshot.Edit6 = c.designation;
     const Sheet sheet = BuildSheet(snapshot, kItalianSeparators, kContext);
     EXPECT_EQ(Value(sheet, "Caratteristiche del locale"), c.characteristicShown);
-    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"),
-              *c.designation ? c.designation : "non calcolato");
+    EXPECT_EQ(Value(sheet, "Resistenza al fuoco richiesta"), c.designationShown ? c.designationShown
+                                                             : *c.designation   ? c.designation
+                                                                                : "non calcolato");
     const std::vector<std::string> notes = Notes(sheet);
     const std::string unknown =
         "«resistenza meccanica» non è una delle tre caratteristiche dell'elenco: la resistenza "

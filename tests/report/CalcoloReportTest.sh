@@ -83,18 +83,18 @@ alberghi.txt|^ *File +alberghi\.calcolo$
 alberghi.txt|^ *Data +[0-3][0-9]/[01][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]$
 alberghi.txt|^ *Programma +calcolo [0-9]+\.[0-9]+\.[0-9]+$
 alberghi.txt|^ *Destinazione d'uso del locale +Alberghi$
-alberghi.txt|^ *Carico d'incendio q, MJ/mq +340,00$
-alberghi.txt|^ *L = 340,00 MJ/mq ÷ 18,48 MJ/kg = 18,40 kg/mq$
-alberghi.txt|^ *Guardiania con tel\. ad avviso automatico e impianto int\. a idranti +-12$
-alberghi.txt|^ *Indice di valutazione I +-12,00$
-alberghi.txt|^ *c = 0,645 \+ 89 × \(-12,00\) ÷ 14\.000 = 0,57$
+alberghi.txt|^ *Carico d'incendio q, MJ/m² +340,00$
+alberghi.txt|^ *L = 340,00 MJ/m² ÷ 18,48 MJ/kg = 18,40 kg/m²$
+alberghi.txt|^ *Guardiania con tel\. ad avviso automatico e impianto int\. a idranti +−12$
+alberghi.txt|^ *Indice di valutazione I +−12,00$
+alberghi.txt|^ *c = 0,645 \+ 89 × \(−12,00\) ÷ 14\.000 = 0,57$
 alberghi.txt|^ *Classe del locale +10,49$
 alberghi.txt|^ *Resistenza al fuoco richiesta +REI 15$
 alberghi.txt|^ *Ogni cifra segue dai dati
 alberghi.txt|Pagina 1 di 2$
 alberghi.txt|Pagina 2 di 2$
 pianoforte.txt|^ *Potere calorifico, MJ/cad +2\.846,00$
-pianoforte.txt|^ *q = 1 cad × 2\.846,00 MJ/cad ÷ 1 mq = 2\.846,00 MJ/mq$
+pianoforte.txt|^ *q = 1 cad × 2\.846,00 MJ/cad ÷ 1 m² = 2\.846,00 MJ/m²$
 pianoforte.txt|^ *Altezza di gronda compresa fra 7 e 14 metri +\+2$
 pianoforte.txt|^ *Distanza dagli edifici circostanti fino a 10 metri +\+3$
 pianoforte.txt|Sono segnati 2 fattori di «altezza di gronda»
@@ -112,13 +112,22 @@ check)
     run --check ok.calcolo edited.calcolo newer.calcolo missing.calcolo
     expect_status 1 "--check of files not all ok"
     expect_same "ok.calcolo: ok
-edited.calcolo: cifre non coerenti: Edit5 «10,50», ricalcolato «10,49»
+edited.calcolo: cifre non coerenti: Classe del locale «10,50», ricalcolato «10,49»
 newer.calcolo: rifiutato: Il file «newer.calcolo» non è un calcolo valido (riga 1): il file è stato scritto da una versione più recente di calcolo (formato 3; questa legge i formati fino al 2).
 missing.calcolo: rifiutato: Impossibile aprire «missing.calcolo»: il file non esiste." "$(cat out.txt)" "--check"
     run --check ok.calcolo
     expect_status 0 "--check of a file that is ok"
     expect_same "ok.calcolo: ok" "$(cat out.txt)" "--check of one file"
     ls ./*.pdf > /dev/null 2>&1 && fail "--check wrote a PDF"
+    # A sheet whose figures disagree is written with its warning, and said.
+    run edited.calcolo
+    expect_status 1 "a report of figures that disagree"
+    expect_same "calcolo-report: edited.calcolo: il foglio edited.pdf è scritto, ma riporta cifre non coerenti con i dati: Classe del locale «10,50», ricalcolato «10,49»." \
+        "$(cat err.txt)" "the disagreement told"
+    pdftotext -layout edited.pdf edited.txt || fail "edited.pdf is no PDF"
+    grep -q "Questo foglio riporta cifre che non seguono dai dati" edited.txt ||
+        fail "the sheet does not open with its warning"
+    grep -Eq "^ *Classe del locale +10,50 \(\*\)$" edited.txt || fail "the figure is not marked"
     ;;
 output)
     mkdir a b out

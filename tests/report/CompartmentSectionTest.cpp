@@ -57,7 +57,7 @@ TEST(CompartmentSectionTest, ShowsTheInventoryTheFactorsAndTheClasses) {
     const Sheet sheet = SheetOf(document::testing::MagazzinoCompartment());
     const auto rows = testing::Rows(sheet);
     EXPECT_TRUE(std::count(rows.begin(), rows.end(),
-                           std::vector<std::string>{"1. Legno standard", "1000 kg",
+                           std::vector<std::string>{"1. Legno standard", "1.000 kg",
                                                     "18,48 (catalogo)", "0,80", "1", "14.784,00"}));
     EXPECT_TRUE(std::count(rows.begin(), rows.end(),
                            std::vector<std::string>{"δn7",

@@ -19,14 +19,14 @@ TEST(IntegerTextTest, GroupsTheDigitsByThousands) {
         const char* text;
     } cases[] = {
         {0, kItalianSeparators, "0"},
-        {-12, kItalianSeparators, "-12"},
+        {-12, kItalianSeparators, "−12"},
         {999, kItalianSeparators, "999"},
         {14000, kItalianSeparators, "14.000"},
         {14000, kPointSeparators, "14,000"},
         {14000, kFrench, "14\u202F000"},
-        {-1000, kItalianSeparators, "-1.000"},
+        {-1000, kItalianSeparators, "−1.000"},
         {1234567, kItalianSeparators, "1.234.567"},
-        {LLONG_MIN, kItalianSeparators, "-9.223.372.036.854.775.808"},
+        {LLONG_MIN, kItalianSeparators, "−9.223.372.036.854.775.808"},
     };
     for (const auto& c : cases) EXPECT_EQ(IntegerText(c.value, c.separators), c.text) << c.text;
 }
@@ -35,7 +35,7 @@ TEST(PointsTextTest, SignsEveryPointThatCounts) {
     const struct {
         int points;
         const char* text;
-    } cases[] = {{2, "+2"}, {-12, "-12"}, {0, "0"}, {20, "+20"}, {-25, "-25"}};
+    } cases[] = {{2, "+2"}, {-12, "−12"}, {0, "0"}, {20, "+20"}, {-25, "−25"}};
     for (const auto& c : cases) EXPECT_EQ(PointsText(c.points, kItalianSeparators), c.text);
 }
 

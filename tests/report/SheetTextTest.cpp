@@ -69,13 +69,14 @@ TEST(SheetTextTest, CarriesEveryFigure) {
                              {std::nullopt, "13/12/2026 04:30", "calcolo 1.0.0"}));
     for (const char* line : {
              "File:      calcolo non salvato\n",
-             "Carico d'incendio q, MJ/mq                      340,00\n",
-             "Carico d'incendio L, kg/mq di legna standard    18,40\n",
-             "Indice di valutazione I    -12,00\n",
+             "Carico d'incendio q, MJ/m²                      340,00\n",
+             "Carico d'incendio L, kg/m² di legna standard    18,40\n",
+             "Indice di valutazione I    −12,00\n",
              "Coefficiente di riduzione c    0,57\n",
              "Classe del locale              10,49\n",
-             "Resistenza al fuoco richiesta    REI 15\n",
-             "    c = 0,645 + 89 × (-12,00) ÷ 14.000 = 0,57\n",
+             "Fascia della classe del locale    10,49: fino a 15, quindi 15 minuti\n",
+             "Resistenza al fuoco richiesta     REI 15\n",
+             "    c = 0,645 + 89 × (−12,00) ÷ 14.000 = 0,57\n",
          })
         EXPECT_NE(text.find(line), std::string::npos) << line;
 }
