@@ -6,6 +6,7 @@
 
 #include "document/CalcoloMessages.h"
 #include "document/CompartmentLines.h"
+#include "document/InfoLines.h"
 #include "document/LineSyntax.h"
 #include "document/QuotedText.h"
 #include "document/TickedList.h"
@@ -129,6 +130,9 @@ public:
         }
         for (std::size_t index = 0; index < kNamedLines; ++index)
             if (!seen_[index]) return Refusal{0, "manca la riga " + InGuillemets(LineName(index))};
+        auto info = info_.Finish();
+        if (const auto* fault = std::get_if<std::string>(&info)) return Refusal{0, *fault};
+        file_.snapshot.info = std::get<ProjectInfo>(std::move(info));
         auto compartment = compartment_.Finish(file_.separators);
         if (const auto* fault = std::get_if<std::pair<int, std::string>>(&compartment))
             return Refusal{fault->first, fault->second};
@@ -145,7 +149,8 @@ private:
         if (line.empty() || line.front() == '#') return std::nullopt;
         const std::string_view name = line.substr(0, line.find_first_of(" \t\""));
         if (name.empty()) return std::string("la riga non comincia con il nome di un controllo");
-        // Version 2 adds the compartment's lines.
+        // Version 2 adds the calculation's data and the compartment's lines.
+        if (version_ >= 2 && name == kProjectInfoName) return info_.Read(line.substr(name.size()));
         if (version_ >= 2 && name == kCompartmentName)
             return compartment_.Read(line.substr(name.size()), number);
         const std::optional<std::size_t> index = LineIndex(name);
@@ -175,6 +180,7 @@ private:
 
     int version_ = 0;
     CalcoloFile file_;
+    InfoLineReader info_;
     CompartmentLineReader compartment_;
     std::array<bool, kNamedLines> seen_{};
 };
@@ -184,14 +190,17 @@ private:
 std::string WriteCalcolo(const Snapshot& snapshot, fireload::NumberSeparators separators) {
     // Decision: an untouched compartment saves as before it existed (docs/decisions.md)
     const bool untouched = IsUntouched(snapshot.compartment);
-    std::string bytes = std::string(kMagic) + " " + (untouched ? "1" : "2") + "\n";
+    const bool noInfo = IsEmpty(snapshot.info);
+    std::string bytes = std::string(kMagic) + " " + (untouched && noInfo ? "1" : "2") + "\n";
     bytes += std::string(kSeparatorsName) + " " + Quoted(Utf8Encoded(separators.decimal)) + " " +
              Quoted(Utf8Encoded(separators.thousands)) + "\n";
     for (const WindowField& field : kWindowFields)
         bytes += std::string(field.name) + " " + Quoted(snapshot.*field.text) + "\n";
     bytes += std::string(kTickedName) + " " + Quoted(TickedList(snapshot.ticked)) + "\n";
-    if (untouched) return bytes;
-    for (const std::string& line : CompartmentLines(snapshot.compartment)) bytes += line + "\n";
+    if (!noInfo)
+        for (const std::string& line : InfoLines(snapshot.info)) bytes += line + "\n";
+    if (!untouched)
+        for (const std::string& line : CompartmentLines(snapshot.compartment)) bytes += line + "\n";
     return bytes;
 }
 

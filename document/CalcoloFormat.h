@@ -17,10 +17,11 @@
 //   ... the other eleven texts, as calcolo-replay's dump prints them ...
 //   ticked "27"
 //
-// Version 2 is version 1 with the compartment's lines after them
-// (CompartmentLines.h); it is written only for a calculation whose
-// compartment is not untouched, so every other saves as version 1, byte for
-// byte as before the compartment existed.
+// Version 2 is version 1 with the calculation's data (InfoLines.h) and the
+// compartment's lines (CompartmentLines.h) after them, each block all or
+// nothing; it is written only for a calculation that has data or a
+// compartment not untouched, so every other saves as version 1, byte for
+// byte as before either existed.
 namespace document {
 
 // The newest version this program reads.

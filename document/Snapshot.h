@@ -7,6 +7,7 @@
 
 #include "classification/InfluenceFactors.h"
 #include "document/CompartmentSnapshot.h"
+#include "document/ProjectInfo.h"
 
 // The names of a calculation's fields are the main window's control names,
 // as its layout gives them (resources/layouts/TorvelaMainUnit.ui): the file,
@@ -22,15 +23,16 @@
 namespace document {
 
 // Every text and mark of the main window that a calculation consists of, in
-// the order calcolo-replay's dump prints them, and the compartment of the
-// second window. The figures are texts as the windows show them, written
-// with the separators of the locale they were written under; nothing here
-// is a number.
+// the order calcolo-replay's dump prints them, the compartment of the
+// second window, and the calculation's data (ProjectInfo.h). The figures are texts as the windows
+// show them, written with the separators of the locale they were written under; nothing here is a
+// number.
 struct Snapshot {
     std::string ComboBox1, ComboBox3, Edit7, Edit8, Label11, Edit1, Edit2, Edit3, Edit4, Edit5,
         ComboBox2, Edit6;
     classification::FactorTicks ticked;
     CompartmentSnapshot compartment;
+    ProjectInfo info;
 
     friend bool operator==(const Snapshot&, const Snapshot&) = default;
 };

@@ -43,7 +43,8 @@ bool SameButFigures(const Snapshot& a, const Snapshot& b) {
            a.ComboBox2 == b.ComboBox2 && a.Edit6 == b.Edit6 && a.ticked == b.ticked &&
            x.fields.name == y.fields.name && x.fields.riskClass == y.fields.riskClass &&
            x.fields.source == y.fields.source && x.fields.designerReason == y.fields.designerReason &&
-           x.fields.fireControl == y.fields.fireControl && x.fields.measures == y.fields.measures;
+           x.fields.fireControl == y.fields.fireControl && x.fields.measures == y.fields.measures &&
+           a.info == b.info;
 }
 
 // The snapshot but the compartment's figures, which opening computes again.

@@ -33,20 +33,53 @@ Section DisagreementWarning(const std::vector<document::Disagreement>& disagreem
                   true}}};
 }
 
+// The date the calculation is dated with: the one typed in its data, else
+// the day its file was last saved; nothing for a calculation never saved.
+std::optional<std::string> CalculationDate(const document::ProjectInfo& info,
+                                           const SheetContext& context) {
+    if (!info.date.empty()) return info.date;
+    return context.savedDay;
+}
+
+// What the calculation's data say, each field that has a text.
+Section DataSection(const document::ProjectInfo& info) {
+    std::vector<std::vector<std::string>> rows;
+    for (const document::ProjectInfoField& field : document::kProjectInfoFields)
+        if (!(info.*field.text).empty())
+            rows.push_back({std::string(field.label), info.*field.text});
+    return {"Dati del calcolo", {LabelValueTable(std::move(rows))}};
+}
+
+Signature SignatureOf(const document::ProjectInfo& info, const SheetContext& context) {
+    Signature signature{"Il tecnico", {}};
+    for (const std::string* line : {&info.technician, &info.register_})
+        if (!line->empty()) signature.lines.push_back(*line);
+    const std::optional<std::string> date = CalculationDate(info, context);
+    if (!info.place.empty() || date)
+        signature.lines.push_back(info.place + (info.place.empty() || !date ? "" : ", ") +
+                                  date.value_or(""));
+    return signature;
+}
+
 }  // namespace
 
 Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
                  const SheetContext& context) {
-    Sheet sheet{"Calcolo del carico d'incendio",
-                {{"File", context.fileName.value_or("calcolo non salvato")},
-                 {"Data", context.dateTime},
-                 {"Programma", context.program}},
-                {}};
+    const std::string file = context.fileName.value_or("calcolo non salvato");
+    Sheet sheet{
+        "Calcolo del carico d'incendio",
+        {{"File", file},
+         {"Data del calcolo", CalculationDate(snapshot.info, context).value_or("non indicata")},
+         {"Stampato il", context.dateTime},
+         {"Programma", context.program}},
+        {},
+        file + " · stampato il " + context.dateTime + " · " + context.program};
     const std::vector<document::Disagreement> disagreements =
         document::CheckFigures(snapshot, separators);
     Disagreeing marks;
     for (const document::Disagreement& d : disagreements) marks.insert(d.field);
     if (!disagreements.empty()) sheet.sections.push_back(DisagreementWarning(disagreements));
+    if (!document::IsEmpty(snapshot.info)) sheet.sections.push_back(DataSection(snapshot.info));
     sheet.sections.push_back(MethodSection());
     sheet.sections.push_back(FireLoadSection(snapshot, separators, marks));
     sheet.sections.push_back(FactorSection(snapshot, separators, marks));
@@ -60,7 +93,7 @@ Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators 
             separators, marks));
     sheet.sections.push_back(
         FigureCheckSection(disagreements, std::to_string(next) + ". Verifica delle cifre"));
-    sheet.sections.push_back(Section{"", {Signature{"Il tecnico"}}});
+    sheet.sections.push_back(Section{"", {SignatureOf(snapshot.info, context)}});
     return sheet;
 }
 

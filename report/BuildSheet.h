@@ -13,18 +13,24 @@ namespace report {
 // What the sheet says about itself that the window does not hold. The
 // caller formats the time, so that building a sheet stays a pure function.
 struct SheetContext {
-    std::optional<std::string> fileName;  // as the sheet names it; nothing: never saved
-    std::string dateTime;                 // "13/12/2026 04:30"
-    std::string program;                  // "calcolo 1.0.0"
+    std::optional<std::string> fileName;       // as the sheet names it; nothing: never saved
+    std::string dateTime;                      // "13/12/2026 04:30", when it is printed
+    std::string program;                       // "calcolo 1.0.0"
+    std::optional<std::string> savedDay = {};  // "12/12/2026", when the file was last saved
 
     friend bool operator==(const SheetContext&, const SheetContext&) = default;
 };
 
 // The calculation sheet of a window: title "Calcolo del carico d'incendio",
-// the metadata (File, Data, Programma), and the sections
-//   Metodo; 1. Carico d'incendio; 2. Fattori di influenza;
-//   3. Coefficiente di riduzione e classe del locale; 4. Resistenza al fuoco;
-//   5. Verifica delle cifre; and the signature.
+// the metadata (File, Data del calcolo: the date typed in the calculation's
+// data, else the day the file was last saved; Stampato il; Programma), and
+// the sections
+//   a warning when a figure does not follow from the data; Dati del calcolo
+//   when there are any; Metodo; 1. Carico d'incendio; 2. Fattori di
+//   influenza; 3. Coefficiente di riduzione e classe del locale;
+//   4. Resistenza al fuoco; 5. Carico d'incendio di progetto when the
+//   compartment holds anything; then Verifica delle cifre; and the signature
+//   with the technician, the register entry, the place and the date.
 // `separators` are those the snapshot's figures are written with (the
 // current locale's, once a file has been converted). Every figure of the
 // window (Edit1 to Edit6) appears exactly as the snapshot holds it, never

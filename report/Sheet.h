@@ -57,9 +57,12 @@ struct Note {
     friend bool operator==(const Note&, const Note&) = default;
 };
 
-// Where the person who answers for the calculation signs.
+// Where the person who answers for the calculation signs: the caption, then
+// who signs (name, register entry) and where and when, above the line.
 struct Signature {
     std::string caption;  // "Il tecnico"
+    std::vector<std::string>
+        lines;  // "Ing. Anna Bianchi", "Ordine ... n. 12345", "Milano, 13/12/2026"
 
     friend bool operator==(const Signature&, const Signature&) = default;
 };
@@ -85,6 +88,8 @@ struct Sheet {
     std::string title;
     std::vector<Field> metadata;
     std::vector<Section> sections;
+    std::string
+        footer;  // on every page: "a.calcolo · stampato il 13/12/2026 04:30 · calcolo 1.0.0"
 
     friend bool operator==(const Sheet&, const Sheet&) = default;
 };

@@ -99,7 +99,9 @@ std::string BlockText(const Block& block) {
         return note->warning ? Wrapped(note->text, "ATTENZIONE: ", "            ")
                              : Wrapped(note->text, "Nota: ", "      ");
     const auto& signature = std::get<Signature>(block);
-    return signature.caption + "\n\n" + std::string(30, '_') + "\n";
+    std::string text = signature.caption + "\n";
+    for (const std::string& line : signature.lines) text += line + "\n";
+    return text + "\n" + std::string(30, '_') + "\n";
 }
 
 }  // namespace

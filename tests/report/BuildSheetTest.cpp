@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/SeparatorConversion.h"
+#include "report/SheetSections.h"
 #include "tests/document/Snapshots.h"
 #include "tests/report/SheetQuery.h"
 
@@ -301,25 +302,75 @@ INSTANTIATE_TEST_SUITE_P(Characteristics, CharacteristicTest,
                              return std::string(info.param.name);
                          });
 
-TEST(SheetMetadataTest, NamesTheFileTheTimeAndTheProgram) {
+// The sheet is dated with the calculation's own date, else with the day its
+// file was last saved, and printed on another day: it names both.
+TEST(SheetMetadataTest, NamesTheFileItsDatesAndTheProgram) {
+    Snapshot dated = AlberghiSnapshot();
+    dated.info.date = "1 dicembre 2026";
     const struct {
+        const char* name;
+        Snapshot snapshot;
         SheetContext context;
         std::vector<Field> metadata;
+        std::string footer;
     } cases[] = {
-        {kContext,
+        {"saved",
+         AlberghiSnapshot(),
+         {"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0", "12/12/2026"},
          {{"File", "progetto.calcolo"},
-          {"Data", "13/12/2026 04:30"},
-          {"Programma", "calcolo 1.0.0"}}},
-        {{std::nullopt, "01/01/2027 00:00", "calcolo 1.0.0"},
+          {"Data del calcolo", "12/12/2026"},
+          {"Stampato il", "13/12/2026 04:30"},
+          {"Programma", "calcolo 1.0.0"}},
+         "progetto.calcolo · stampato il 13/12/2026 04:30 · calcolo 1.0.0"},
+        {"dated by the user",
+         dated,
+         {"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0", "12/12/2026"},
+         {{"File", "progetto.calcolo"},
+          {"Data del calcolo", "1 dicembre 2026"},
+          {"Stampato il", "13/12/2026 04:30"},
+          {"Programma", "calcolo 1.0.0"}},
+         "progetto.calcolo · stampato il 13/12/2026 04:30 · calcolo 1.0.0"},
+        {"never saved",
+         AlberghiSnapshot(),
+         {std::nullopt, "01/01/2027 00:00", "calcolo 1.0.0"},
          {{"File", "calcolo non salvato"},
-          {"Data", "01/01/2027 00:00"},
-          {"Programma", "calcolo 1.0.0"}}},
+          {"Data del calcolo", "non indicata"},
+          {"Stampato il", "01/01/2027 00:00"},
+          {"Programma", "calcolo 1.0.0"}},
+         "calcolo non salvato · stampato il 01/01/2027 00:00 · calcolo 1.0.0"},
     };
     for (const auto& c : cases) {
-        const Sheet sheet = BuildSheet(AlberghiSnapshot(), kItalianSeparators, c.context);
+        SCOPED_TRACE(c.name);
+        const Sheet sheet = BuildSheet(c.snapshot, kItalianSeparators, c.context);
         EXPECT_EQ(sheet.title, "Calcolo del carico d'incendio");
         EXPECT_EQ(sheet.metadata, c.metadata);
+        EXPECT_EQ(sheet.footer, c.footer);
     }
+}
+
+// The sheet opens with the calculation's data, and the technician signs
+// with name, register entry, place and date.
+TEST(SheetDataTest, OpensWithTheDataAndSignsWithTheTechnician) {
+    Snapshot snapshot = AlberghiSnapshot();
+    snapshot.info.activity = "Albergo Centrale, ristrutturazione";
+    snapshot.info.technician = "Ing. Anna Bianchi";
+    snapshot.info.register_ = "Ordine degli Ingegneri di Milano n. 12345";
+    snapshot.info.place = "Milano";
+    const Sheet sheet =
+        BuildSheet(snapshot, kItalianSeparators,
+                   {"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0", "12/12/2026"});
+    EXPECT_EQ(sheet.sections.at(0).heading, "Dati del calcolo");
+    EXPECT_EQ(sheet.sections.at(0).blocks,
+              std::vector<Block>{LabelValueTable(
+                  {{"Attività / progetto", "Albergo Centrale, ristrutturazione"},
+                   {"Tecnico", "Ing. Anna Bianchi"},
+                   {"Iscrizione all'albo", "Ordine degli Ingegneri di Milano n. 12345"},
+                   {"Luogo", "Milano"}})});
+    EXPECT_EQ(
+        testing::All<Signature>(sheet),
+        (std::vector<Signature>{{"Il tecnico",
+                                 {"Ing. Anna Bianchi", "Ordine degli Ingegneri di Milano n. 12345",
+                                  "Milano, 12/12/2026"}}}));
 }
 
 TEST(SheetSectionsTest, FollowTheCalculationStepByStep) {
@@ -330,7 +381,7 @@ TEST(SheetSectionsTest, FollowTheCalculationStepByStep) {
               (std::vector<std::string>{"Metodo", "1. Carico d'incendio", "2. Fattori di influenza",
                                         "3. Coefficiente di riduzione e classe del locale",
                                         "4. Resistenza al fuoco", "5. Verifica delle cifre", ""}));
-    EXPECT_EQ(testing::All<Signature>(sheet), std::vector<Signature>{{"Il tecnico"}});
+    EXPECT_EQ(testing::All<Signature>(sheet), (std::vector<Signature>{{"Il tecnico", {}}}));
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ pdf)
     done << 'LINES'
 alberghi.txt|^Calcolo del carico d'incendio$
 alberghi.txt|^ *File +alberghi\.calcolo$
-alberghi.txt|^ *Data +[0-3][0-9]/[01][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]$
+alberghi.txt|^ *Data del calcolo +[0-3][0-9]/[01][0-9]/20[0-9][0-9]$
+alberghi.txt|^ *Stampato il +[0-3][0-9]/[01][0-9]/20[0-9][0-9] [0-2][0-9]:[0-5][0-9]$
 alberghi.txt|^ *Programma +calcolo [0-9]+\.[0-9]+\.[0-9]+$
 alberghi.txt|^ *Destinazione d'uso del locale +Alberghi$
 alberghi.txt|^ *Carico d'incendio q, MJ/m² +340,00$

@@ -68,7 +68,7 @@ TEST(SheetTextTest, CarriesEveryFigure) {
         SheetText(BuildSheet(document::testing::AlberghiSnapshot(), fireload::kItalianSeparators,
                              {std::nullopt, "13/12/2026 04:30", "calcolo 1.0.0"}));
     for (const char* line : {
-             "File:      calcolo non salvato\n",
+             "File:             calcolo non salvato\n",
              "Carico d'incendio q, MJ/m²                      340,00\n",
              "Carico d'incendio L, kg/m² di legna standard    18,40\n",
              "Indice di valutazione I    −12,00\n",
