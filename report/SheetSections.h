@@ -11,6 +11,7 @@
 #include "document/Snapshot.h"
 #include "fireload/NumberSeparators.h"
 #include "report/Sheet.h"
+#include "report/SheetNumbers.h"
 
 // The sections of the sheet, one per step of the calculation, each laid out
 // the same way: the data, the formulas with the figures put in, the results,

@@ -17,6 +17,7 @@
 #include "report/BuildSheet.h"
 #include "report/CurrentSheetContext.h"
 #include "report/PdfExport.h"
+#include "report/SummarySheet.h"
 
 namespace reporttool {
 
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 const std::string_view kHelp =
     "Uso: calcolo-report FILE.calcolo... [-o FILE.pdf | -o CARTELLA]\n"
     "     calcolo-report --check FILE.calcolo...\n"
+    "     calcolo-report --riepilogo -o FILE.pdf FILE.calcolo...\n"
     "\n"
     "Scrive il foglio di calcolo di ogni file .calcolo in un PDF: accanto al\n"
     "file, con lo stesso nome e l'estensione .pdf, oppure nel FILE.pdf indicato\n"
@@ -37,6 +39,8 @@ const std::string_view kHelp =
     "                «/» ed essa non esiste, è creata\n"
     "  --check       non scrive nulla: dice per ogni file se le sue cifre\n"
     "                seguono dai dati (ok), quali no, o perché è rifiutato\n"
+    "  --riepilogo   scrive in FILE.pdf un solo foglio con una riga per\n"
+    "                calcolo, nell'ordine dato, e i dati del progetto\n"
     "  --help        mostra questo aiuto\n"
     "\n"
     "Esce con 0 quando ogni PDF è scritto (con --check: ogni file è ok), con 1\n"
@@ -60,6 +64,8 @@ std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& a
             return Command{Command::Kind::Help, {}, {}};
         } else if (options && argument == "--check") {
             command.kind = Command::Kind::Check;
+        } else if (options && argument == "--riepilogo") {
+            command.kind = Command::Kind::Summary;
         } else if (options && argument == "-o") {
             if (i + 1 == arguments.size()) return UsageError{"-o vuole un file o una cartella"};
             if (command.output) return UsageError{"-o compare due volte"};
@@ -75,6 +81,11 @@ std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& a
     if (command.files.empty()) return UsageError{"nessun file .calcolo indicato"};
     if (command.kind == Command::Kind::Check && command.output)
         return UsageError{"--check non scrive file: -o non serve"};
+    if (command.kind == Command::Kind::Summary) {
+        if (!command.output || IsFolder(*command.output))
+            return UsageError{"--riepilogo vuole -o FILE.pdf, il foglio da scrivere"};
+        return command;
+    }
     if (command.output && command.files.size() > 1 && !IsFolder(*command.output))
         return UsageError{
             "con più file, -o deve indicare una cartella: una che esiste, o un nome che finisce "
@@ -223,6 +234,44 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
         if (!disagreements.empty())
             refuse("il foglio " + pdf + " è scritto, ma riporta cifre non coerenti con i dati: " +
                    DisagreementList(disagreements) + ".");
+    }
+    return status;
+}
+
+int ExportSummary(const Command& command, fireload::NumberSeparators current,
+                  std::ostream& errors) {
+    int status = kAllDone;
+    std::vector<report::SummaryEntry> entries;
+    std::set<io::FileIdentity> inputs;
+    for (const std::string& file : command.files) {
+        if (const auto identity = io::IdentityOf(file)) inputs.insert(*identity);
+        auto opened = Opened(file, current);
+        if (const auto* message = std::get_if<std::string>(&opened)) {
+            Tell(errors, file, *message);
+            status = kSomeRefused;
+            continue;
+        }
+        auto& calculation = std::get<document::OpenedCalculation>(opened);
+        entries.push_back({fs::path(file).filename().string(), std::move(calculation.snapshot),
+                           !calculation.disagreements.empty()});
+        if (!calculation.disagreements.empty()) {
+            Tell(errors, file,
+                 "riporta cifre non coerenti con i dati: " +
+                     DisagreementList(calculation.disagreements) + ".");
+            status = kSomeRefused;
+        }
+    }
+    const std::string pdf = PdfPath(command.files.front(), command.output);
+    // Decision: a sheet never takes the place of a calculation (docs/decisions.md)
+    if (const auto identity = io::IdentityOf(pdf); identity && inputs.contains(*identity)) {
+        Tell(errors, pdf,
+             document::PdfOverCalculationMessage(pdf, document::Calculation::AnotherInput));
+        return kSomeRefused;
+    }
+    const report::Sheet sheet = report::BuildSummarySheet(entries, report::CurrentSheetContext({}));
+    if (const auto error = report::WritePdf(sheet, pdf)) {
+        Tell(errors, pdf, error->message);
+        return kSomeRefused;
     }
     return status;
 }

@@ -15,7 +15,7 @@
 namespace reporttool {
 
 struct Command {
-    enum class Kind { Export, Check, Help };
+    enum class Kind { Export, Check, Summary, Help };
     Kind kind = Kind::Export;
     std::optional<std::string> output;  // -o: a PDF file, or a folder
     std::vector<std::string> files;
@@ -45,6 +45,7 @@ std::string UsageMessage(const UsageError& error);
 //   {"a.calcolo"}                      -> Export a.calcolo
 //   {"a.calcolo", "b.calcolo", "-o", "out"} -> Export both into out
 //   {"--check", "a.calcolo"}           -> Check a.calcolo
+//   {"--riepilogo", "-o", "p.pdf", "a.calcolo", "b.calcolo"} -> Summary of both into p.pdf
 //   {"--help"}                         -> Help
 //   {} or {"-o"} or {"-o", ""} or {"-x", "a"} or {"--check", "-o", "x", "a"} -> UsageError
 //   {"a", "b", "-o", "x"} -> UsageError, unless x is a folder (IsFolder)
@@ -64,6 +65,12 @@ std::variant<Command, UsageError> ParseCommand(const std::vector<std::string>& a
 //   "b.calcolo", "x.pdf"       -> "x.pdf"       "b.calcolo", "X.PDF" -> "X.PDF"
 //   "b.calcolo", "x"           -> "x.pdf"       "b.calcolo", "b.calcolo" -> "b.calcolo.pdf"
 std::string PdfPath(const std::string& file, const std::optional<std::string>& output);
+
+// --riepilogo: one summary sheet of every file, in the order given, written
+// to command.output (".pdf" added as for -o). A file refused is told on
+// `errors` and left out; the others are summarised. kAllDone when every
+// file was read, every figure follows from its data and the PDF is written.
+int ExportSummary(const Command& command, fireload::NumberSeparators current, std::ostream& errors);
 
 // Whether `output` names a folder, as PdfPath decides it.
 bool IsFolder(const std::string& output);

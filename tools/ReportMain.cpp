@@ -4,6 +4,7 @@
 //
 //   calcolo-report FILE.calcolo... [-o FILE.pdf | -o FOLDER]
 //   calcolo-report --check FILE.calcolo...
+//   calcolo-report --riepilogo -o FILE.pdf FILE.calcolo...
 //
 // Exit status: 0 when all is done, 1 when a file was refused, a PDF not
 // written or (--check) a file's figures disagree, 2 on wrong arguments.
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
         case reporttool::Command::Kind::Check:
             return reporttool::CheckFiles(command.files, current, std::cout);
         case reporttool::Command::Kind::Export:
+        case reporttool::Command::Kind::Summary:
             break;
     }
     // Fonts need a GUI application; no window is ever shown.
@@ -38,5 +40,7 @@ int main(int argc, char* argv[]) {
     QLoggingCategory::setFilterRules(
         QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
     QGuiApplication qt(argc, argv);
+    if (command.kind == reporttool::Command::Kind::Summary)
+        return reporttool::ExportSummary(command, current, std::cerr);
     return reporttool::ExportFiles(command, current, std::cerr);
 }

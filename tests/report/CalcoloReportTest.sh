@@ -260,6 +260,46 @@ vedere calcolo-report --help" "$(cat err.txt)" "arguments «$*»"
     expect_status 0 "--help"
     grep -q "^Uso: calcolo-report" out.txt || fail "--help shows no help"
     ;;
+summary)
+    # Two rooms of a project, the second with its data and a compartment.
+    alberghi alberghi.calcolo
+    {
+        echo "calcolo 2"
+        tail -n +2 alberghi.calcolo
+        echo 'info attivita "Albergo Centrale"'
+        for field in indirizzo committente; do echo "info $field \"\""; done
+        echo 'info locale "Deposito bagagli"'
+        echo 'info tecnico "Ing. Anna Bianchi"'
+        for field in albo luogo data note; do echo "info $field \"\""; done
+        echo 'compartment name "Deposito"'
+        echo 'compartment area "600"'
+        echo 'compartment risk "II"'
+        echo 'compartment source "valore"'
+        echo 'compartment value "700"'
+        echo 'compartment reason "rilievo"'
+        echo 'compartment control "0"'
+        echo 'compartment measures "7,9"'
+        for figure in energy qf dq1 dq2 dn qfd class3 class2 wood; do
+            echo "compartment $figure \"\""
+        done
+    } > deposito.calcolo
+    run --riepilogo -o progetto alberghi.calcolo deposito.calcolo
+    expect_status 1 "a summary of a file whose figures are not all written"
+    grep -q "^calcolo-report: deposito.calcolo: riporta cifre non coerenti con i dati:" err.txt ||
+        fail "the disagreement is not told: $(cat err.txt)"
+    pdftotext -layout progetto.pdf progetto.txt || fail "progetto.pdf is no PDF"
+    while IFS='|' read -r pattern; do
+        grep -Eq -- "$pattern" progetto.txt || fail "progetto.txt lacks /$pattern/"
+    done << 'LINES'
+^Riepilogo dei calcoli del carico d'incendio$
+^ *Attività / progetto +Albergo Centrale$
+^ *alberghi\.calcolo +340,00 +18,40 +10,49 +REI 15 +— +—$
+^ *Deposito bagagli \(\*\) +340,00 +18,40 +10,49 +REI 15 +642,60 +60$
+Ing\. Anna Bianchi
+LINES
+    run --riepilogo alberghi.calcolo
+    expect_status 2 "a summary with no -o"
+    ;;
 *)
     echo "unknown part $part"
     exit 2
