@@ -2,15 +2,19 @@
 // The compartment's computation over an inventory of 10,000 rows: one cell
 // edited as the window recomputes it (that row evaluated again, then the
 // totals over the rows' kept evaluations), and the whole computation that
-// opening a file and checking it runs. The rows cycle through the catalogue's
+// opening a file and checking it runs, and that file itself read from its
+// bytes, converted to other separators and checked. The rows cycle through the catalogue's
 // materials with quantities of up to seven digits and every m and ψ.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bench/MedianReporter.h"
 #include "compartment/Compartment.h"
+#include "document/CalcoloFormat.h"
+#include "document/OpenedCalculation.h"
 
 namespace {
 
@@ -62,8 +66,30 @@ void BM_CompartmentWholeCheck(benchmark::State& state) {
 
 constexpr int kRepetitions = 9;
 
+// A saved calculation whose compartment holds the 10,000 rows, read from
+// its bytes, its figures converted and checked, as opening a file does.
+void BM_OpenAndCheckAFileOf10000Rows(benchmark::State& state) {
+    document::Snapshot snapshot = document::EmptySnapshot();
+    snapshot.compartment = document::Computed(LargeInventory(), kItalianSeparators);
+    const std::string bytes = document::WriteCalcolo(snapshot, kItalianSeparators);
+    for (auto _ : state) {
+        const document::CalcoloReading read = document::ReadCalcolo(bytes);
+        const auto* file = std::get_if<document::CalcoloFile>(&read);
+        if (!file) {
+            state.SkipWithError("the file is refused");
+            break;
+        }
+        benchmark::DoNotOptimize(document::OpenedUnder(*file, fireload::kPointSeparators));
+    }
+    state.counters["bytes"] = static_cast<double>(bytes.size());
+}
+
 BENCHMARK(BM_CompartmentCellEdit)
     ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenAndCheckAFileOf10000Rows)
+    ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CompartmentWholeCheck)
@@ -79,6 +105,7 @@ int main(int argc, char* argv[]) {
         {{"BM_CompartmentCellEdit",
           {"Compartment: one cell edited among 10,000 rows, recomputed", 10e6, "under 10 ms"}},
          {"BM_CompartmentWholeCheck",
-          {"Compartment: 10,000 rows computed whole, as a file is checked", 100e6,
-           "under 100 ms"}}});
+          {"Compartment: 10,000 rows computed whole, as a file is checked", 100e6, "under 100 ms"}},
+         {"BM_OpenAndCheckAFileOf10000Rows",
+          {"A version 2 file of 10,000 rows read, converted and checked", 100e6, "under 100 ms"}}});
 }
