@@ -36,7 +36,6 @@ public:
     // Tests answer the question themselves.
     void SetSaveQuestion(SaveQuestion question) { saveQuestion_ = std::move(question); }
 
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

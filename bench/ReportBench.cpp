@@ -3,18 +3,22 @@
 // calcolo-report make it: the sheet built from the window's snapshot, laid
 // out on A4, the PDF composed with its fonts embedded, and the file written
 // whole and renamed into place. A clothing workshop with five factors
-// ticked, the README's example, whose sheet runs to two pages; and the same
+// ticked, the README's example, whose sheet runs to two pages; the same
 // with a compartment whose inventory lists a thousand materials, a table
-// over some twenty pages.
+// over some twenty pages; and the longest field a saved calculation can
+// hold, as words and as digits without a break, some four and six hundred
+// pages. The window's export runs this same code (report::WritePdf).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "bench/MedianReporter.h"
 #include "compartment/CatalogueRow.h"
+#include "document/CalcoloFormat.h"
 #include "document/Snapshot.h"
 #include "fireload/MaterialCatalogue.h"
 #include "report/BuildSheet.h"
@@ -55,6 +59,30 @@ document::Snapshot WithInventory() {
     return s;
 }
 
+// The longest a field can be: a file's limit, less room for its other lines.
+constexpr std::size_t kLongField = document::kMaxCalcoloBytes - 1024;
+
+// A room use typed by hand, a megabyte of words: one table cell over pages.
+document::Snapshot WithLongRoomUse() {
+    document::Snapshot s = Calculation();
+    std::string words;
+    for (int word = 0; words.size() < kLongField; ++word)
+        words += "deposito" + std::to_string(word) + " ";
+    s.ComboBox1 = words.substr(0, kLongField);
+    return s;
+}
+
+// A megabyte of digits as the quantity of a material: a line with no break
+// anywhere, in a table cell and in the formula.
+document::Snapshot WithLongQuantity() {
+    document::Snapshot s = document::EmptySnapshot();
+    s.ComboBox3 = "Carta alla rinfusa";
+    s.Label11 = "Quantità, Kg:";
+    s.Edit7 = std::string(kLongField, '7');
+    s.Edit8 = "50";
+    return s;
+}
+
 void ReportToPdf(benchmark::State& state, const document::Snapshot& snapshot) {
     const report::SheetContext context{"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0"};
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "report_bench";
@@ -79,6 +107,14 @@ void BM_ReportWithInventoryToPdf(benchmark::State& state) {
     ReportToPdf(state, WithInventory());
 }
 
+void BM_ReportWithLongTextToPdf(benchmark::State& state) {
+    ReportToPdf(state, WithLongRoomUse());
+}
+
+void BM_ReportWithLongNumberToPdf(benchmark::State& state) {
+    ReportToPdf(state, WithLongQuantity());
+}
+
 BENCHMARK(BM_ReportToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(9)
@@ -86,6 +122,14 @@ BENCHMARK(BM_ReportToPdf)
 BENCHMARK(BM_ReportWithInventoryToPdf)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportWithLongTextToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReportWithLongNumberToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -98,5 +142,9 @@ int main(int argc, char* argv[]) {
         {{"BM_ReportToPdf",
           {"Report of one calculation to PDF (sheet, layout, file)", 50e6, "under 50 ms"}},
          {"BM_ReportWithInventoryToPdf",
-          {"Report with a compartment of 1,000 inventory rows to PDF", 1e9, "under 1 s"}}});
+          {"Report with a compartment of 1,000 inventory rows to PDF", 1e9, "under 1 s"}},
+         {"BM_ReportWithLongTextToPdf",
+          {"Report with a 1 MiB room use of words to PDF", 2e9, "under 2 s"}},
+         {"BM_ReportWithLongNumberToPdf",
+          {"Report with a 1 MiB quantity of digits to PDF", 2e9, "under 2 s"}}});
 }

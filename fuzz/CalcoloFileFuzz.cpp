@@ -42,7 +42,8 @@ bool SameButFigures(const Snapshot& a, const Snapshot& b) {
     return a.ComboBox1 == b.ComboBox1 && a.ComboBox3 == b.ComboBox3 && a.Label11 == b.Label11 &&
            a.ComboBox2 == b.ComboBox2 && a.Edit6 == b.Edit6 && a.ticked == b.ticked &&
            x.fields.name == y.fields.name && x.fields.riskClass == y.fields.riskClass &&
-           x.fields.source == y.fields.source && x.fields.designerReason == y.fields.designerReason &&
+           x.fields.source == y.fields.source &&
+           x.fields.designerReason == y.fields.designerReason &&
            x.fields.fireControl == y.fields.fireControl && x.fields.measures == y.fields.measures &&
            a.info == b.info;
 }

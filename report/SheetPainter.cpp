@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include "report/SheetPagination.h"
 #include "report/SheetPieces.h"
 #include "report/SheetStyle.h"
 #include "report/TextBlock.h"
@@ -10,64 +11,6 @@
 namespace report {
 
 namespace {
-
-struct Place {
-    int page = 0;
-    double top = 0;             // from the body's top edge
-    bool headRepeated = false;  // the table's heading row above it
-};
-
-// The height of the pieces from `first` up to `last`, `last` excluded, laid
-// one after the other.
-double Height(const std::vector<Piece>& pieces, std::size_t first, std::size_t last) {
-    double height = pieces[first].height;
-    for (std::size_t j = first + 1; j < last; ++j)
-        height += pieces[j].spaceBefore + pieces[j].height;
-    return height;
-}
-
-// Where a group that is to stay together ends: the section's end at its
-// start, else the end of the pieces kept with the next within the section.
-std::size_t GroupEnd(const std::vector<Piece>& pieces, std::size_t i) {
-    std::size_t end = i + 1;
-    if (pieces[i].startsSection) {
-        while (end < pieces.size() && !pieces[end].startsSection) ++end;
-    } else {
-        while (pieces[end - 1].keepWithNext && end < pieces.size() && !pieces[end].startsSection)
-            ++end;
-    }
-    return end;
-}
-
-// Each piece on the page where it fits together with the pieces it is kept
-// with: a whole section where it fits on a page, else a heading with what
-// follows it and a formula with its results. A group taller than a page
-// cannot stay together: it runs on, and only a piece that does not fit
-// turns the page. A table's row that begins a page has its heading row
-// above it again.
-std::vector<Place> Paginate(const std::vector<Piece>& pieces, double bodyHeight) {
-    std::vector<Place> places(pieces.size());
-    int page = 0;
-    double y = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const double group = Height(pieces, i, GroupEnd(pieces, i));
-        double before = y > 0 ? pieces[i].spaceBefore : 0;
-        const bool groupTurns = y + before + group > bodyHeight && group <= bodyHeight;
-        const bool pieceTurns = y + before + pieces[i].height > bodyHeight;
-        bool headRepeated = false;
-        if (y > 0 && (groupTurns || pieceTurns)) {
-            ++page;
-            y = before = 0;
-            if (pieces[i].repeatedHead) {
-                headRepeated = true;
-                y = pieces[*pieces[i].repeatedHead].height;
-            }
-        }
-        places[i] = {page, y + before, headRepeated};
-        y += before + pieces[i].height;
-    }
-    return places;
-}
 
 QString FooterText(const Sheet& sheet) {
     QStringList values;
@@ -99,8 +42,8 @@ bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device) {
     const QRectF body = QRectF(0, 0, paper.width(), paper.height())
                             .adjusted(style.margin, style.margin, -style.margin, -style.margin);
     const std::vector<Piece> pieces = SheetPieces(sheet, style, device, body.width());
-    const std::vector<Place> places = Paginate(pieces, body.height());
-    const int pages = places.empty() ? 1 : places.back().page + 1;
+    const std::vector<Part> parts = Paginate(pieces, body.height());
+    const int pages = parts.empty() ? 1 : parts.back().page + 1;
     const QString footer = FooterText(sheet);
 
     QPainter painter;
@@ -110,10 +53,14 @@ bool PaintSheet(const Sheet& sheet, QPagedPaintDevice& device) {
     for (int page = 0; page < pages; ++page) {
         if (page > 0 && !device.newPage()) return false;
         PaintFooter(painter, style, body, footer, page, pages);
-        for (; next < pieces.size() && places[next].page == page; ++next) {
-            if (places[next].headRepeated)
-                pieces[*pieces[next].repeatedHead].paint(painter, body.left(), body.top());
-            pieces[next].paint(painter, body.left(), body.top() + places[next].top);
+        for (; next < parts.size() && parts[next].page == page; ++next) {
+            const Part& part = parts[next];
+            const Piece& piece = pieces[part.piece];
+            if (part.headRepeated) {
+                const Piece& head = pieces[*piece.repeatedHead];
+                head.paint(painter, body.left(), body.top(), 0, head.Lines());
+            }
+            piece.paint(painter, body.left(), body.top() + part.top, part.first, part.last);
         }
     }
     return painter.end();

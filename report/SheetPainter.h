@@ -8,8 +8,8 @@
 namespace report {
 
 // Lays the sheet out on the pages of `device` and paints it: 20 mm margins,
-// pieces that never break across pages, a heading never left alone at a
-// page's foot, and on every page a footer with the sheet's metadata and
+// texts of any length running over pages (Paginate in SheetPagination.h has
+// the rules), and on every page a footer with the sheet's metadata and
 // "Pagina 1 di 2". The painter's origin must be the corner of the paper
 // (QPdfWriter without margins, QPrinter in full-page mode). False when the
 // device cannot be painted on.

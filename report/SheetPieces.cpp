@@ -34,6 +34,18 @@ void Line(QPainter& p, const SheetStyle& s, double x1, double y1, double x2, dou
     p.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
+// The tops of `lines` lines `lineHeight` apart, and the height of them all.
+std::vector<double> EvenTops(int lines, double lineHeight) {
+    std::vector<double> tops(static_cast<std::size_t>(lines) + 1);
+    for (std::size_t line = 0; line < tops.size(); ++line)
+        tops[line] = static_cast<double>(line) * lineHeight;
+    return tops;
+}
+
+std::vector<double> EvenTops(const TextBlock& text) {
+    return EvenTops(text.Lines(), text.LineHeight());
+}
+
 class PieceMaker {
 public:
     PieceMaker(const SheetStyle& style, const QPaintDevice& device, double width)
@@ -53,9 +65,10 @@ public:
 
     void operator()(const Paragraph& paragraph) {
         const TextBlock text(Q(paragraph.text), s_.body, device_, width_, s_.Points(13.5));
-        Add(text.Height(), s_.Points(7), [=, &s = s_](QPainter& p, double left, double top) {
-            text.Draw(p, {left, top}, s.ink);
-        });
+        AddLines(EvenTops(text), 0, s_.Points(7),
+                 [=, &s = s_](QPainter& p, double left, double top, int first, int last) {
+                     text.Draw(p, {left, top}, s.ink, first, last);
+                 });
     }
 
     void operator()(const Table& table);
@@ -65,10 +78,28 @@ public:
 
 private:
     using Paint = std::function<void(QPainter&, double, double)>;
+    using PaintLines = std::function<void(QPainter&, double, double, int, int)>;
 
+    // A piece that never breaks.
     void Add(double height, double spaceBefore, Paint paint, bool keepWithNext = false) {
-        pieces_.push_back(
-            {height, spaceBefore, keepWithNext, std::move(paint), std::nullopt, false});
+        AddLines(
+            {0, height}, 0, spaceBefore,
+            [paint = std::move(paint)](QPainter& p, double left, double top, int, int) {
+                paint(p, left, top);
+            },
+            keepWithNext);
+    }
+
+    // A piece that may break between its lines.
+    void AddLines(std::vector<double> lineTops, double frame, double spaceBefore, PaintLines paint,
+                  bool keepWithNext = false) {
+        Piece piece;
+        piece.lineTops = std::move(lineTops);
+        piece.frame = frame;
+        piece.spaceBefore = spaceBefore;
+        piece.keepWithNext = keepWithNext;
+        piece.paint = std::move(paint);
+        pieces_.push_back(std::move(piece));
     }
 
     void Title(const Sheet& sheet);
@@ -125,8 +156,9 @@ void PieceMaker::Heading(const std::string& heading) {
         true);
 }
 
-// Figures in a right-aligned column take what they need; the first column
-// (the row's name) takes half the width when text columns follow, else the rest.
+// Figures in a right-aligned column take what they need, within a share;
+// the first column (the row's name) takes half the width when text columns
+// follow, else the rest.
 std::vector<double> PieceMaker::ColumnWidths(const Table& table) const {
     const std::size_t n = table.columns.size();
     const double padding = s_.Points(12);
@@ -145,6 +177,23 @@ std::vector<double> PieceMaker::ColumnWidths(const Table& table) const {
         widths[c] += padding;
         fixed += widths[c];
     }
+    // A figure too long for its share wraps in its column: the right-aligned
+    // columns together take at most two thirds of the width, the narrow ones
+    // what they need and the wide ones the rest in equal parts.
+    if (const double share = width_ * 2 / 3; fixed > share) {
+        std::vector<std::size_t> figures;
+        for (std::size_t c = 1; c < n; ++c)
+            if (table.columns[c].align == Column::Align::Right) figures.push_back(c);
+        std::sort(figures.begin(), figures.end(),
+                  [&](std::size_t a, std::size_t b) { return widths[a] < widths[b]; });
+        double left = share;
+        for (std::size_t i = 0; i < figures.size(); ++i) {
+            double& width = widths[figures[i]];
+            width = std::min(width, left / static_cast<double>(figures.size() - i));
+            left -= width;
+        }
+        fixed = share - left;
+    }
     widths[0] = shared ? std::min(width_ * 0.5, width_ - fixed) : width_ - fixed;
     for (std::size_t c = 1; c < n; ++c)
         if (table.columns[c].align != Column::Align::Right)
@@ -159,11 +208,12 @@ void PieceMaker::operator()(const Table& table) {
     const bool headed = std::any_of(table.columns.begin(), table.columns.end(),
                                     [](const Column& c) { return !c.heading.empty(); });
 
-    // One row: its cells laid out, then painted with the rules around them.
+    // One row: its cells laid out, then painted with the rules around them. A
+    // row taller than a page runs on, each cell painting its next lines.
     const auto row = [&](const std::vector<std::string>& cells, bool heading, bool first,
                          bool last) {
         std::vector<TextBlock> blocks;
-        double height = 0;
+        int lines = 0;
         for (std::size_t c = 0; c < table.columns.size(); ++c) {
             const QFont& font = heading                  ? s_.tableHeading
                                 : table.results && c > 0 ? s_.tableStrong
@@ -172,22 +222,24 @@ void PieceMaker::operator()(const Table& table) {
                 table.columns[c].align == Column::Align::Right ? Qt::AlignRight : Qt::AlignLeft;
             blocks.emplace_back(Q(c < cells.size() ? cells[c] : std::string()), font, device_,
                                 widths[c] - 2 * padX, lineHeight, align);
-            height = std::max(height, blocks.back().Height());
+            lines = std::max(lines, blocks.back().Lines());
         }
-        height += 2 * padY;
         const bool results = table.results;
-        Add(
-            height, first ? s_.Points(7) : 0,
-            [=, &s = s_, w = width_](QPainter& p, double left, double top) {
+        AddLines(
+            EvenTops(lines, lineHeight), 2 * padY, first ? s_.Points(7) : 0,
+            [=, &s = s_, w = width_](QPainter& p, double left, double top, int from, int to) {
+                const double height = 2 * padY + (to - from) * lineHeight;
                 if (results) p.fillRect(QRectF(left, top, w, height), s.resultsBackground);
                 double x = left;
                 for (std::size_t c = 0; c < blocks.size(); ++c) {
-                    blocks[c].Draw(p, {x + padX, top + padY}, heading ? s.muted : s.ink);
+                    blocks[c].Draw(p, {x + padX, top + padY}, heading ? s.muted : s.ink, from, to);
                     x += widths[c];
                 }
-                if (first) Line(p, s, left, top, left + w, top, s.ink, 0.8);
-                Line(p, s, left, top + height, left + w, top + height, last ? s.ink : s.rule,
-                     last ? 0.8 : 0.4);
+                if (first && from == 0) Line(p, s, left, top, left + w, top, s.ink, 0.8);
+                if (from > 0) Line(p, s, left, top, left + w, top, s.rule, 0.4);  // runs on
+                const bool ends = last && to == lines;
+                Line(p, s, left, top + height, left + w, top + height, ends ? s.ink : s.rule,
+                     ends ? 0.8 : 0.4);
             },
             (heading || first) && !last);
     };
@@ -209,17 +261,31 @@ void PieceMaker::operator()(const Formula& formula) {
                                width_ - indent, lineHeight);
     const TextBlock substitution(MathText(formula.substitution), s_.formulaSubstitution, device_,
                                  width_ - indent, lineHeight);
-    const double height =
-        definition.Height() + (formula.substitution.empty() ? 0 : gap + substitution.Height());
+    const bool substituted = !formula.substitution.empty();
+    // The definition's lines, then the substitution's, the gap between them
+    // counted in the substitution's first line.
+    const int defined = definition.Lines();
+    const auto topOf = [=](int line) {
+        return line <= defined ? line * lineHeight
+                               : definition.Height() + gap + (line - defined) * lineHeight;
+    };
+    std::vector<double> tops = EvenTops(definition);
+    for (int line = 1; substituted && line <= substitution.Lines(); ++line)
+        tops.push_back(topOf(defined + line));
     // A formula stays with the results it leads to.
-    Add(
-        height, s_.Points(6),
-        [=, &s = s_](QPainter& p, double left, double top) {
+    AddLines(
+        std::move(tops), 0, s_.Points(6),
+        [=, &s = s_](QPainter& p, double left, double top, int first, int last) {
+            const double height = topOf(last) - topOf(first);
             Line(p, s, left + indent - s.Points(7), top + s.Points(2), left + indent - s.Points(7),
                  top + height - s.Points(2), s.rule, 1.2);
-            definition.Draw(p, {left + indent, top}, s.muted);
-            if (!formula.substitution.empty())
-                substitution.Draw(p, {left + indent, top + definition.Height() + gap}, s.ink);
+            definition.Draw(p, {left + indent, top}, s.muted, first, last);
+            if (substituted && last > defined) {
+                const int from = std::max(first, defined);
+                substitution.Draw(
+                    p, {left + indent, top + topOf(from + 1) - lineHeight - topOf(first)}, s.ink,
+                    from - defined, last - defined);
+            }
         },
         true);
 }
@@ -232,12 +298,14 @@ void PieceMaker::operator()(const Note& note) {
     const TextBlock text(prefix + Q(note.text), s_.note, device_, width_ - bar - 2 * pad,
                          s_.Points(11.5), Qt::AlignLeft,
                          {{0, static_cast<int>(prefix.size()), strong}});
-    const double height = text.Height() + 2 * pad;
-    Add(height, s_.Points(8), [=, &s = s_, w = width_](QPainter& p, double left, double top) {
-        p.fillRect(QRectF(left, top, w, height), s.noteBackground);
-        p.fillRect(QRectF(left, top, bar, height), s.accent);
-        text.Draw(p, {left + bar + pad, top + pad}, s.ink);
-    });
+    // The box on every page the note runs over.
+    AddLines(EvenTops(text), 2 * pad, s_.Points(8),
+             [=, &s = s_, w = width_](QPainter& p, double left, double top, int first, int last) {
+                 const double height = 2 * pad + (last - first) * text.LineHeight();
+                 p.fillRect(QRectF(left, top, w, height), s.noteBackground);
+                 p.fillRect(QRectF(left, top, bar, height), s.accent);
+                 text.Draw(p, {left + bar + pad, top + pad}, s.ink, first, last);
+             });
 }
 
 void PieceMaker::operator()(const Signature& signature) {

@@ -7,7 +7,6 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <string>
 
 #include "classification/InfluenceFactors.h"
@@ -15,23 +14,14 @@
 #include "report/PdfExport.h"
 #include "report/PrintSheet.h"
 #include "tests/document/Snapshots.h"
+#include "tests/report/PdfText.h"
 
 namespace report {
 namespace {
 
 const SheetContext kContext{"progetto.calcolo", "13/12/2026 04:30", "calcolo 1.0.0"};
 
-// What a command prints on its standard output.
-std::string Output(const std::string& command) {
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return output;
-    char buffer[4096];
-    for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, count);
-    pclose(pipe);
-    return output;
-}
+using testing::Output;
 
 std::size_t Count(const std::string& text, const std::string& piece) {
     std::size_t count = 0;
