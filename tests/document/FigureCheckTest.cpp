@@ -265,9 +265,8 @@ TEST(FigureWarning, SaysTheCompartmentsFiguresAreShownRecomputed) {
                   "campi; " +
                       std::string(c.first));
     }
-    EXPECT_TRUE(
-        FigureWarning("a.calcolo", {compartment})
-            .ends_with("\nCarico d'incendio di progetto q_f,d, MJ/m²: nel file «22,61», "
+    EXPECT_TRUE(FigureWarning("a.calcolo", {compartment})
+                    .ends_with("\nCarico d'incendio di progetto q_f,d, MJ/m²: nel file «22,61», "
                                "ricalcolato «22,62»."));
 }
 
