@@ -13,9 +13,7 @@ namespace report {
 namespace {
 
 QString FooterText(const Sheet& sheet) {
-    QStringList values;
-    for (const Field& field : sheet.metadata) values << QString::fromStdString(field.value);
-    return values.join(QStringLiteral("  ·  "));
+    return QString::fromStdString(sheet.footer);
 }
 
 void PaintFooter(QPainter& painter, const SheetStyle& style, const QRectF& body,

@@ -24,7 +24,8 @@ QString MathText(const std::string& formula) {
     QString text = Q(formula);
     const QString noBreak(QChar(0x00A0));
     text.replace(QStringLiteral(" - "), QStringLiteral(" \u2212") + noBreak);
-    for (const QString op : {"+", "×", "÷", "="}) text.replace(" " + op + " ", " " + op + noBreak);
+    for (const QString op : {"+", "\u2212", "×", "÷", "=", "·"})
+        text.replace(" " + op + " ", " " + op + noBreak);
     return text;
 }
 
@@ -291,8 +292,10 @@ void PieceMaker::operator()(const Formula& formula) {
 }
 
 void PieceMaker::operator()(const Note& note) {
-    const double pad = s_.Points(6), bar = s_.Points(2.5);
-    const QString prefix = QStringLiteral("Nota. ");
+    // A warning is framed all round, and says so in its first word.
+    const double pad = s_.Points(note.warning ? 8 : 6), bar = s_.Points(2.5);
+    const QString prefix = note.warning ? QStringLiteral("Attenzione. ") : QStringLiteral("Nota. ");
+    const bool framed = note.warning;
     QTextCharFormat strong;
     strong.setFontWeight(QFont::Bold);
     const TextBlock text(prefix + Q(note.text), s_.note, device_, width_ - bar - 2 * pad,
@@ -304,6 +307,10 @@ void PieceMaker::operator()(const Note& note) {
                  const double height = 2 * pad + (last - first) * text.LineHeight();
                  p.fillRect(QRectF(left, top, w, height), s.noteBackground);
                  p.fillRect(QRectF(left, top, bar, height), s.accent);
+                 if (framed) {
+                     p.setPen(QPen(s.accent, s.Points(1.2)));
+                     p.drawRect(QRectF(left, top, w, height));
+                 }
                  text.Draw(p, {left + bar + pad, top + pad}, s.ink, first, last);
              });
 }
@@ -313,10 +320,18 @@ void PieceMaker::operator()(const Signature& signature) {
     if (!pieces_.empty()) pieces_.back().keepWithNext = true;
     const double x = width_ * 0.55, lineWidth = width_ * 0.45, space = s_.Points(34);
     const TextBlock caption(Q(signature.caption), s_.table, device_, lineWidth, s_.Points(12));
-    Add(caption.Height() + space, s_.Points(28),
+    // Who signs, with the register entry, the place and the date: each line
+    // of bounded length in practice, but wrapped to the column all the same.
+    QString who;
+    for (const std::string& line : signature.lines)
+        who += (who.isEmpty() ? QString() : QString(QChar::LineSeparator)) + Q(line);
+    const TextBlock lines(who, s_.table, device_, lineWidth, s_.Points(12));
+    const double whoHeight = signature.lines.empty() ? 0 : lines.Height();
+    Add(caption.Height() + whoHeight + space, s_.Points(28),
         [=, &s = s_](QPainter& p, double left, double top) {
             caption.Draw(p, {left + x, top}, s.muted);
-            const double y = top + caption.Height() + space;
+            if (whoHeight > 0) lines.Draw(p, {left + x, top + caption.Height()}, s.ink);
+            const double y = top + caption.Height() + whoHeight + space;
             Line(p, s, left + x, y, left + x + lineWidth, y, s.ink, 0.6);
         });
 }

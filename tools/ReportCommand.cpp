@@ -229,8 +229,11 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
             continue;
         }
         if (const auto made = io::IdentityOf(pdf)) written.insert(*made);
-        // Written, but not a sheet to sign as it is: said, and the status tells.
-        const auto& disagreements = std::get<document::OpenedCalculation>(opened).disagreements;
+        // Written, but not a sheet to sign as it is: said, and the status
+        // tells. (Figures the file had otherwise but the sheet prints
+        // recomputed, the compartment's, are no fault of the sheet.)
+        const auto disagreements =
+            document::CheckFigures(std::get<document::OpenedCalculation>(opened).snapshot, current);
         if (!disagreements.empty())
             refuse("il foglio " + pdf + " è scritto, ma riporta cifre non coerenti con i dati: " +
                    DisagreementList(disagreements) + ".");
@@ -252,12 +255,12 @@ int ExportSummary(const Command& command, fireload::NumberSeparators current,
             continue;
         }
         auto& calculation = std::get<document::OpenedCalculation>(opened);
+        const auto disagreements = document::CheckFigures(calculation.snapshot, current);
         entries.push_back({fs::path(file).filename().string(), std::move(calculation.snapshot),
-                           !calculation.disagreements.empty()});
-        if (!calculation.disagreements.empty()) {
+                           !disagreements.empty()});
+        if (!disagreements.empty()) {
             Tell(errors, file,
-                 "riporta cifre non coerenti con i dati: " +
-                     DisagreementList(calculation.disagreements) + ".");
+                 "riporta cifre non coerenti con i dati: " + DisagreementList(disagreements) + ".");
             status = kSomeRefused;
         }
     }

@@ -261,11 +261,14 @@ vedere calcolo-report --help" "$(cat err.txt)" "arguments «$*»"
     grep -q "^Uso: calcolo-report" out.txt || fail "--help shows no help"
     ;;
 summary)
-    # Two rooms of a project, the second with its data and a compartment.
+    # Two rooms of a project, the second with its data, a compartment (its
+    # figures not written, which the sheet prints recomputed) and a class
+    # edited by hand.
     alberghi alberghi.calcolo
+    alberghi edited.calcolo 10,50
     {
         echo "calcolo 2"
-        tail -n +2 alberghi.calcolo
+        tail -n +2 edited.calcolo
         echo 'info attivita "Albergo Centrale"'
         for field in indirizzo committente; do echo "info $field \"\""; done
         echo 'info locale "Deposito bagagli"'
@@ -285,8 +288,8 @@ summary)
     } > deposito.calcolo
     run --riepilogo -o progetto alberghi.calcolo deposito.calcolo
     expect_status 1 "a summary of a file whose figures are not all written"
-    grep -q "^calcolo-report: deposito.calcolo: riporta cifre non coerenti con i dati:" err.txt ||
-        fail "the disagreement is not told: $(cat err.txt)"
+    expect_same "calcolo-report: deposito.calcolo: riporta cifre non coerenti con i dati: Classe del locale «10,50», ricalcolato «10,49»." \
+        "$(cat err.txt)" "the disagreement told"
     pdftotext -layout progetto.pdf progetto.txt || fail "progetto.pdf is no PDF"
     while IFS='|' read -r pattern; do
         grep -Eq -- "$pattern" progetto.txt || fail "progetto.txt lacks /$pattern/"
@@ -294,7 +297,7 @@ summary)
 ^Riepilogo dei calcoli del carico d'incendio$
 ^ *Attività / progetto +Albergo Centrale$
 ^ *alberghi\.calcolo +340,00 +18,40 +10,49 +REI 15 +— +—$
-^ *Deposito bagagli \(\*\) +340,00 +18,40 +10,49 +REI 15 +642,60 +60$
+^ *Deposito bagagli \(\*\) +340,00 +18,40 +10,50 +REI 15 +642,60 +60$
 Ing\. Anna Bianchi
 LINES
     run --riepilogo alberghi.calcolo
