@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -97,10 +98,12 @@ TEST_F(CalculationMenuTest, ShortcutsWorkWhereverTheFocusIs) {
 }
 
 // The menu that an action opens, closed again as soon as it shows: whether
-// it is the commands' menu, and where its top-left corner stood.
+// it is the commands' menu, where its top-left corner stood, and whether the
+// screen's right edge pushed it to the left.
 struct MenuShown {
     bool commands = false;
     QPoint at;
+    bool atTheScreensEdge = false;
 };
 std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
     std::optional<MenuShown> shown;
@@ -108,7 +111,8 @@ std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || shown) return;
-        shown = MenuShown{false, menu->pos()};
+        shown = MenuShown{false, menu->pos(),
+                          menu->geometry().right() == menu->screen()->availableGeometry().right()};
         for (const QAction* action : menu->actions())
             if (action->text() == u"&Nuovo") shown->commands = true;
         menu->close();
@@ -139,7 +143,9 @@ TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
         {"the Menu key's request in ComboBox2", form().ComboBox2, Ask::PlatformRequest, true},
         {"right click in Edit8", form().Edit8, Ask::RightClick, false},
     };
-    // At the screen's corner every menu fits where it is asked for.
+    // At the screen's corner every menu fits where it is asked for, but at a
+    // control near the right edge of the offscreen platform's 800 pixels,
+    // where the screen pushes it to the left, level with the control.
     form().move(0, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +181,10 @@ TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
             continue;
         }
         EXPECT_EQ(shown->commands, c.commands);
-        EXPECT_TRUE(QRect(c.control->mapToGlobal(QPoint()), c.control->size()).contains(shown->at))
-            << shown->at.x() << "," << shown->at.y();
+        const QRect control(c.control->mapToGlobal(QPoint()), c.control->size());
+        const QPoint asked =
+            shown->atTheScreensEdge ? QPoint(control.left(), shown->at.y()) : shown->at;
+        EXPECT_TRUE(control.contains(asked)) << shown->at.x() << "," << shown->at.y();
     }
 }
 
