@@ -182,8 +182,7 @@ void TCompartmentForm::CloseButtonClick(QObject*) {
     Close();
 }
 
-// Decision: the design fire load's window shows only figures computed from its texts
-// (docs/decisions.md)
+// Decision: the compartment's figures are always computed from its texts (docs/decisions.md)
 void TCompartmentForm::Recompute() {
     if (putting_) return;
     figures_ = compartment::ComputeFigures(Fields(), model_->Evaluations(), separators_);

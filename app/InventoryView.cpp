@@ -75,6 +75,7 @@ bool InventoryView::DeleteCurrentRow() {
     return true;
 }
 
+// Decision: the inventory is edited like a spreadsheet (docs/decisions.md)
 void InventoryView::keyPressEvent(QKeyEvent* event) {
     const QModelIndex current = currentIndex();
     if (state() != EditingState && current.isValid()) {

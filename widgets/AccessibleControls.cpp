@@ -78,6 +78,7 @@ private:
 // lists of choices of the design fire load's window and of its table), is
 // named as a field. Qt's own interfaces serve everything else.
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
+    // Decision: every combo box is named after its label (docs/decisions.md)
     if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleComboBox(box);
     if (auto* picture = dynamic_cast<TImage*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);

@@ -28,6 +28,7 @@ std::string BoxText(std::string_view text);
 //   "Riga 1, potere calorifico H «" + 200 letters a + "»: non è un numero valido."
 //     -> "Riga 1, potere calorifico H «" + 31 a + " … " + 34 a + "»: non è un numero valido."
 //   "Superficie lorda «1\n2»: non è un numero valido." -> "Superficie lorda «1 2»: ..."
+// Decision: the compartment's message line cuts a long quoted text (docs/decisions.md)
 std::string MessageLineText(std::string_view text);
 
 // A modal box with one OK button, its text shown as BoxText gives it.

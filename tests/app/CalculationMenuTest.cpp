@@ -21,8 +21,10 @@
 #include <functional>
 #include <optional>
 
+#include "app/CalculationCompartment.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationMenu.h"
+#include "app/CompartmentUnit.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
 #include "tests/widgets/ActiveWindow.h"
@@ -104,6 +106,7 @@ struct MenuShown {
     bool commands = false;
     QPoint at;
     bool atTheScreensEdge = false;
+    QAction* designFireLoad = nullptr;  // the entry that opens its window
 };
 std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
     std::optional<MenuShown> shown;
@@ -113,14 +116,44 @@ std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
         if (!menu || shown) return;
         shown = MenuShown{false, menu->pos(),
                           menu->geometry().right() == menu->screen()->availableGeometry().right()};
-        for (const QAction* action : menu->actions())
+        for (QAction* action : menu->actions()) {
             if (action->text() == u"&Nuovo") shown->commands = true;
+            if (action->text() == u"Carico d'incendio di &progetto…")
+                shown->designFireLoad = action;
+        }
         menu->close();
     });
     watch.start(0);
     act();
     QCoreApplication::processEvents();
     return shown;
+}
+
+// Ctrl+G, which no edit box takes for itself, opens the design fire load's
+// window from any field, and so does the commands' menu.
+TEST_F(CalculationMenuTest, CtrlGAndTheMenuOpenTheDesignFireLoadsWindow) {
+    const auto opened = [this] {
+        const TCompartmentForm* window = program_.Compartment().FormIfMade();
+        return window && window->isVisible();
+    };
+    for (QWidget* focus :
+         {static_cast<QWidget*>(form().Edit7), static_cast<QWidget*>(form().ComboBox1)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        Reactivate(form());
+        focus->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(opened());
+        EXPECT_EQ(form().Edit7->Text(), "");
+        program_.Compartment().FormIfMade()->close();
+    }
+    Reactivate(form());
+    form().Edit7->setFocus(Qt::MouseFocusReason);
+    const std::optional<MenuShown> shown = MenuOpenedBy(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); });
+    ASSERT_TRUE(shown && shown->designFireLoad);
+    EXPECT_EQ(shown->designFireLoad->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    shown->designFireLoad->trigger();
+    EXPECT_TRUE(opened());
 }
 
 // From the keyboard the commands' menu opens at the control with the focus,
