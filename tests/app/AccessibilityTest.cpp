@@ -18,6 +18,7 @@
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
 #include "compartment/CodeTables.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
@@ -42,11 +43,6 @@ const FieldCase kFields[] = {
     {"Edit5", "Classe del locale:", true, "10,49"},
     {"ComboBox2", "Caratteristiche del locale:", false, "Resistenza meccanica"},
     {"Edit6", "Resistenza al fuoco", true, "REI 15"},
-};
-
-// The figures in names below are written with Italian separators.
-struct ItalianLocale {
-    ItalianLocale() { ::setenv("LC_ALL", "it_IT.UTF-8", 1); }
 };
 
 class AccessibilityTest : public ::testing::Test {
@@ -173,8 +169,9 @@ TEST_F(AccessibilityTest, TheDesignFireLoadsFieldsAreNamed) {
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->role(), c.role);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
-        if (c.role == QAccessible::EditableText)
+        if (c.role == QAccessible::EditableText) {
             EXPECT_EQ(accessible->state().readOnly, c.readOnly);
+        }
     }
     EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RiskI)
                   ->text(QAccessible::Description)

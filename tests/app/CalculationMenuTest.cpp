@@ -27,14 +27,10 @@
 #include "app/CompartmentUnit.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
-
-// The figures below are written with Italian separators.
-struct ItalianLocale {
-    ItalianLocale() { ::setenv("LC_ALL", "it_IT.UTF-8", 1); }
-};
 
 class CalculationMenuTest : public ::testing::Test {
 protected:

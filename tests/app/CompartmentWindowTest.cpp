@@ -16,15 +16,12 @@
 #include "app/TorvelaMainUnit.h"
 #include "document/CompartmentSnapshot.h"
 #include "fireload/NumberSeparators.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
 
 using fireload::kItalianSeparators;
-
-struct ItalianLocale {
-    ItalianLocale() { ::setenv("LC_ALL", "it_IT.UTF-8", 1); }
-};
 
 // Compartments the window is given: each fault the figures can show, and
 // rows ignored, invalid and valid in turn.

@@ -19,14 +19,10 @@
 #include "app/InventoryModel.h"
 #include "app/Program.h"
 #include "fireload/MaterialCatalogue.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
-
-// The figures below are written with Italian separators.
-struct ItalianLocale {
-    ItalianLocale() { ::setenv("LC_ALL", "it_IT.UTF-8", 1); }
-};
 
 class InventoryTableTest : public ::testing::Test {
 protected:
