@@ -87,8 +87,9 @@ format-check: deps
 # The pictures of the documentation, rendered by the real program: the main
 # window with a calculation and the About dialog, each as laid out (96 pixels
 # per inch), at 144 pixels per inch with the layouts' own scaling, and on a
-# screen of twice the pixels; the factor list with the keyboard's focus; and
-# the first page of a calculation's sheet.
+# screen of twice the pixels; the design fire load's window at 96 and 144
+# pixels per inch; the factor list with the keyboard's focus; and the first
+# page of a calculation's sheet.
 SCREENSHOT := LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-screenshot
 AT_144DPI := QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144
 AT_2X := QT_SCALE_FACTOR=2
@@ -99,6 +100,8 @@ screenshots: build
 	$(SCREENSHOT) docs/about.png docs/about.replay
 	$(AT_144DPI) $(SCREENSHOT) docs/about-144dpi.png docs/about.replay
 	$(AT_2X) $(SCREENSHOT) docs/about-2x.png docs/about.replay
+	$(SCREENSHOT) docs/compartment.png docs/compartment.replay
+	$(AT_144DPI) $(SCREENSHOT) docs/compartment-144dpi.png docs/compartment.replay
 	$(SCREENSHOT) docs/calcolo-focus.png docs/focus.replay
 	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-report docs/esempio.calcolo -o $(BUILD)/esempio.pdf
 	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/esempio.pdf docs/report-page1

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <variant>
 
+#include "app/CalculationCompartment.h"
 #include "app/TorvelaMainUnit.h"
 #include "app/WindowSnapshot.h"
 #include "document/CalcoloFile.h"
@@ -16,9 +17,11 @@
 #include "widgets/TApplication.h"
 
 CalculationFile::CalculationFile(const TApplication& application, TForm1& form,
+                                 CalculationCompartment& compartment,
                                  fireload::NumberSeparators separators)
     : application_(application),
       form_(form),
+      compartment_(compartment),
       separators_(separators),
       programTitle_(form.windowTitle()) {
     Settle();
@@ -26,7 +29,9 @@ CalculationFile::CalculationFile(const TApplication& application, TForm1& form,
 }
 
 void CalculationFile::New() {
-    PutSnapshot(form_, document::EmptySnapshot());
+    const document::Snapshot empty = document::EmptySnapshot();
+    PutSnapshot(form_, empty);
+    compartment_.Put(empty.compartment.input);
     // As at start-up: no factor selected, the focus in the room use.
     form_.CheckListBox1->setCurrentRow(-1);
     form_.CheckListBox1->clearSelection();
@@ -45,6 +50,7 @@ bool CalculationFile::Open(const std::string& path) {
         document::OpenedUnder(std::get<document::CalcoloFile>(opened), separators_);
     // Decision: opening a file never corrects a figure (docs/decisions.md)
     PutSnapshot(form_, calculation.snapshot);
+    compartment_.Put(calculation.snapshot.compartment.input);
     path_ = path;
     Settle();
     if (!calculation.disagreements.empty())
@@ -64,7 +70,9 @@ bool CalculationFile::SaveAs(const std::string& path) {
 }
 
 document::Snapshot CalculationFile::Snapshot() const {
-    return TakeSnapshot(form_);
+    document::Snapshot snapshot = TakeSnapshot(form_);
+    snapshot.compartment = compartment_.Snapshot();
+    return snapshot;
 }
 
 std::string CalculationFile::DisplayName() const {
@@ -72,12 +80,15 @@ std::string CalculationFile::DisplayName() const {
     return QFileInfo(QFile::decodeName(path_->c_str())).fileName().toStdString();
 }
 
+// The compartment is compared by its texts, in place: its figures follow
+// from them, and an inventory may have thousands of rows.
 bool CalculationFile::Modified() const {
-    return Snapshot() != settled_;
+    return TakeSnapshot(form_) != settled_ || !compartment_.Holds(settledCompartment_);
 }
 
 void CalculationFile::Settle() {
-    settled_ = Snapshot();
+    settled_ = TakeSnapshot(form_);
+    settledCompartment_ = compartment_.Input();
     // The start-up title stays the program's own until a file is named.
     const QString title =
         path_ ? QString::fromStdString(DisplayName()) + QStringLiteral("[*] — ") + programTitle_
@@ -91,6 +102,7 @@ void CalculationFile::WatchChanges() {
         QObject::connect(edit, &QLineEdit::textChanged, &form_, [this] { ScheduleMark(); });
     QObject::connect(form_.CheckListBox1, &QListWidget::itemChanged, &form_,
                      [this] { ScheduleMark(); });
+    compartment_.SetChangeObserver([this] { ScheduleMark(); });
 }
 
 void CalculationFile::ScheduleMark() {

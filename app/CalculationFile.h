@@ -8,14 +8,18 @@
 #include "document/Snapshot.h"
 #include "fireload/NumberSeparators.h"
 
+class CalculationCompartment;
 class TApplication;
 class TForm1;
 
 // The main window's calculation as a file: new, open and save, without any
 // dialog (the menu asks for names; calcolo-replay and the command line give
-// them). Data goes one way at a time: the window's snapshot to the file; the
+// them). The calculation is the main window's fields and the compartment
+// (CalculationCompartment: its window, or what is held until the window is
+// made). Data goes one way at a time: the windows' snapshot to the file; the
 // file's snapshot, its separators converted to this locale's and its
-// figures checked, into the window. A refusal or a failed save shows one
+// figures checked, into the windows (the compartment's texts only: its
+// window computes its figures). A refusal or a failed save shows one
 // error box naming the file and changes nothing; figures that disagree show
 // one warning and stay as the file has them. None of it runs a handler.
 // It also knows whether the window still shows the calculation last opened
@@ -23,9 +27,9 @@ class TForm1;
 class CalculationFile {
 public:
     CalculationFile(const TApplication& application, TForm1& form,
-                    fireload::NumberSeparators separators);
+                    CalculationCompartment& compartment, fireload::NumberSeparators separators);
 
-    // The window as at start-up, and no file.
+    // The window as at start-up, an untouched compartment, and no file.
     void New();
 
     // Opens the file at `path`, as given (relative to the current folder,
@@ -42,11 +46,11 @@ public:
     // The file's name without its folder, or "Senza nome" when there is none.
     std::string DisplayName() const;
 
-    // Whether the window differs from the calculation last opened or saved,
-    // or from the start-up window before either.
+    // Whether the windows differ from the calculation last opened or saved,
+    // or from the start-up windows before either.
     bool Modified() const;
 
-    // What the window shows now, and under which separators.
+    // What the windows show now, and under which separators.
     document::Snapshot Snapshot() const;
     fireload::NumberSeparators Separators() const { return separators_; }
 
@@ -54,16 +58,19 @@ private:
     // What the window shows now becomes the calculation on file, and the
     // title names the file (Qt's "[*]" mark shows a change since).
     void Settle();
-    // Every change of a text or a mark marks the title once the window has
-    // done with it: one comparison for all the writes of a chain.
+    // Every change of a text or a mark, in either window, marks the title
+    // once the window has done with it: one comparison for all the writes
+    // of a chain.
     void WatchChanges();
     void ScheduleMark();
 
     bool markScheduled_ = false;
     const TApplication& application_;
     TForm1& form_;
+    CalculationCompartment& compartment_;
     const fireload::NumberSeparators separators_;
     const QString programTitle_;  // the layout's title
     std::optional<std::string> path_;
-    document::Snapshot settled_;
+    document::Snapshot settled_;  // the main window's part; the compartment's is apart
+    compartment::CompartmentInput settledCompartment_;
 };

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include "app/CalculationCompartment.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationSheet.h"
 #include "app/TorvelaMainUnit.h"
@@ -70,7 +71,8 @@ QPoint AtTheFocus(QWidget& form) {
 
 }  // namespace
 
-CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet)
+CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet,
+                                 CalculationCompartment& compartment)
     : QObject(&form),
       form_(form),
       file_(file),
@@ -93,6 +95,8 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
     AddCommand(QStringLiteral("&Esporta PDF…"), QKeySequence(), &CalculationMenu::ExportPdf);
     AddCommand(QStringLiteral("&Copia risultati"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                &CalculationMenu::CopyResults);
+    menu_->addSeparator();
+    menu_->addAction(compartment.ShowAction());
 
     // The menu from the keyboard, wherever the focus is: the Menu key and
     // Shift+F10 (which no control takes for itself), as shortcuts.

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class CalculationCompartment;
 class CalculationFile;
 class CalculationSheet;
 class QAction;
@@ -15,7 +16,9 @@ class TForm1;
 // The commands of a calculation as a person reaches them in a window that
 // keeps its layout (no menu bar): their shortcuts, a context menu on the
 // window's background (or, from the keyboard, at the control with the
-// focus), and a .calcolo file dropped anywhere on the window.
+// focus), and a .calcolo file dropped anywhere on the window. The menu also
+// opens the window of the design fire load (CalculationCompartment, whose
+// shortcut the main window has in calcolo-replay too).
 // The commands ask for names with Qt's file dialogs, which remember the
 // last folder for as long as the program runs, and leave the work to
 // CalculationFile and CalculationSheet. Before the window's calculation
@@ -27,7 +30,8 @@ public:
     // Asks "Salvare le modifiche a NAME?"; a message box unless replaced.
     using SaveQuestion = std::function<SaveAnswer(const std::string& name)>;
 
-    CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet);
+    CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet,
+                    CalculationCompartment& compartment);
 
     // Opens the file at `path` in place of the window's calculation, once
     // its unsaved changes are saved or set aside.

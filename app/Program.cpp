@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "app/CalculationCompartment.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationMenu.h"
 #include "app/CalculationSheet.h"
@@ -28,12 +29,13 @@ Program::~Program() = default;
 
 void Program::CreateForms() {
     form1_ = std::make_unique<TForm1>(application_, separators_);
-    file_ = std::make_unique<CalculationFile>(application_, *form1_, separators_);
+    compartment_ = std::make_unique<CalculationCompartment>(application_, *form1_, separators_);
+    file_ = std::make_unique<CalculationFile>(application_, *form1_, *compartment_, separators_);
     sheet_ = std::make_unique<CalculationSheet>(application_, *file_);
 }
 
 void Program::InstallCommands() {
-    if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_);
+    if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_, *compartment_);
 }
 
 void Program::OpenArguments(int argc, char* const* argv) {

@@ -7,6 +7,7 @@
 #include "fireload/NumberSeparators.h"
 #include "widgets/TApplication.h"
 
+class CalculationCompartment;
 class CalculationFile;
 class CalculationMenu;
 class CalculationSheet;
@@ -20,8 +21,9 @@ class TQuendraAboutForm;
 //      and how screen readers see them;
 //   2. the application object, titled after the program file;
 //   3. the main window from its layout, which runs FormCreate;
-//   4. the About dialog, hidden, when first asked for: nothing of it is
-//      needed before the main window's first paint;
+//   4. the About dialog, hidden, and the window of the design fire load,
+//      each when first asked for: nothing of them is needed before the
+//      main window's first paint;
 //   5. the main window shown, centred, with the focus in ComboBox1.
 class Program {
 public:
@@ -41,6 +43,8 @@ public:
     TQuendraAboutForm& AboutForm();
     // The window's calculation as a file, and its sheet (after CreateForms).
     CalculationFile& File() { return *file_; }
+    // The calculation's compartment and its window (after CreateForms).
+    CalculationCompartment& Compartment() { return *compartment_; }
     CalculationSheet& Sheet() { return *sheet_; }
 
     // The commands' shortcuts, the window's context menu and file drops.
@@ -60,6 +64,7 @@ private:
     const fireload::NumberSeparators separators_;
     // The About dialog is a window of its own, owned by the main window.
     std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<CalculationCompartment> compartment_;
     std::unique_ptr<CalculationFile> file_;
     std::unique_ptr<CalculationSheet> sheet_;
     CalculationMenu* menu_ = nullptr;  // owned by the main window

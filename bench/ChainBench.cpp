@@ -23,6 +23,7 @@
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
 #include "bench/MedianReporter.h"
+#include "bench/NoPainting.h"
 
 namespace {
 
@@ -53,14 +54,7 @@ void Tick(TCheckListBox* list, int factor) {
     DeliverPosted();
 }
 
-// Swallows the requests that would paint the window.
-class NoPainting : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        return event->type() == QEvent::UpdateRequest || event->type() == QEvent::UpdateLater ||
-               event->type() == QEvent::Paint;
-    }
-};
+using bench::NoPainting;
 
 void Require(bool condition, const char* what) {
     if (!condition) {

@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "bench/LargeInventory.h"
 #include "bench/MedianReporter.h"
 #include "compartment/Compartment.h"
 #include "document/CalcoloFormat.h"
@@ -22,28 +23,8 @@ using fireload::kItalianSeparators;
 
 constexpr std::size_t kRows = 10'000;
 
-compartment::CompartmentInput LargeInventory() {
-    compartment::CompartmentInput input;
-    input.fields.area = "2.450,75";
-    input.fields.riskClass = "II";
-    input.fields.fireControl = 3;
-    input.fields.measures = {true, false, true, true};
-    const char* const quantities[] = {"1.234,5", "12", "0,75", "250", "3.500", "18,125"};
-    for (std::size_t i = 0; i < kRows; ++i) {
-        const fireload::Material& material =
-            fireload::MaterialCatalogue[i % fireload::MaterialCatalogue.size()];
-        const auto fill = compartment::CatalogueRow(material.name, kItalianSeparators);
-        input.rows.push_back(
-            {std::string(material.name), quantities[i % std::size(quantities)],
-             std::string(fill->unit->name), fill->heat,
-             compartment::ChoiceText(compartment::CombustionChoices[i % 2], kItalianSeparators),
-             compartment::ChoiceText(compartment::LimitationChoices[i % 3], kItalianSeparators)});
-    }
-    return input;
-}
-
 void BM_CompartmentCellEdit(benchmark::State& state) {
-    compartment::CompartmentInput input = LargeInventory();
+    compartment::CompartmentInput input = bench::LargeInventory(kRows);
     std::vector<compartment::RowEvaluation> evaluations;
     for (const compartment::InventoryRowTexts& row : input.rows)
         evaluations.push_back(compartment::EvaluateRow(row, kItalianSeparators));
@@ -60,7 +41,7 @@ void BM_CompartmentCellEdit(benchmark::State& state) {
 }
 
 void BM_CompartmentWholeCheck(benchmark::State& state) {
-    const compartment::CompartmentInput input = LargeInventory();
+    const compartment::CompartmentInput input = bench::LargeInventory(kRows);
     for (auto _ : state) benchmark::DoNotOptimize(compartment::Compute(input, kItalianSeparators));
 }
 
@@ -70,7 +51,7 @@ constexpr int kRepetitions = 9;
 // its bytes, its figures converted and checked, as opening a file does.
 void BM_OpenAndCheckAFileOf10000Rows(benchmark::State& state) {
     document::Snapshot snapshot = document::EmptySnapshot();
-    snapshot.compartment = document::Computed(LargeInventory(), kItalianSeparators);
+    snapshot.compartment = document::Computed(bench::LargeInventory(kRows), kItalianSeparators);
     const std::string bytes = document::WriteCalcolo(snapshot, kItalianSeparators);
     for (auto _ : state) {
         const document::CalcoloReading read = document::ReadCalcolo(bytes);

@@ -17,7 +17,7 @@ SOAK_SEED ?=
 SOAK_LOCALES ?= it_IT.UTF-8,en_US.UTF-8
 BENCH_RUNS ?= 21
 
-BENCH_TARGETS := number_bench compartment_bench chain_bench idle_clip_bench startup_calcolo startup_plain_qt startup_bare \
+BENCH_TARGETS := number_bench compartment_bench inventory_edit_bench chain_bench idle_clip_bench startup_calcolo startup_plain_qt startup_bare \
                  startup_bench report_bench report_files_bench calcolo-report bench_summary
 # name:corpus:dictionary ("-" for none); corpora in fuzz/corpus/, dictionaries fuzz/*.dict.
 FUZZERS := avi_reader_fuzz:avi:avi text_to_number_fuzz:text_to_number:number \
@@ -44,7 +44,7 @@ bench: deps
 	rm -f $(BUILD)-bench/summary.tsv
 	cd $(BUILD)-bench && export CALCOLO_BENCH_SUMMARY="$$PWD/summary.tsv" LC_ALL=it_IT.UTF-8 \
 	    QT_QPA_PLATFORM="$${QT_QPA_PLATFORM:-offscreen}" && \
-	    bench/number_bench && bench/compartment_bench && bench/chain_bench && bench/idle_clip_bench && \
+	    bench/number_bench && bench/compartment_bench && bench/inventory_edit_bench && bench/chain_bench && bench/idle_clip_bench && \
 	    bench/startup_bench --calcolo bench/startup_calcolo --plain-qt bench/startup_plain_qt \
 	        --bare bench/startup_bare --runs $(BENCH_RUNS) && \
 	    bench/report_bench && bench/report_files_bench --report tools/calcolo-report

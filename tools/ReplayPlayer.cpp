@@ -40,7 +40,15 @@ QWidget* KeyTarget() {
 }  // namespace
 
 Player::Player(Program& program, std::vector<Action> actions, std::ostream& out, std::ostream& err)
-    : program_(program), actions_(std::move(actions)), out_(out), err_(err) {
+    : program_(program),
+      actions_(std::move(actions)),
+      out_(out),
+      err_(err),
+      compartment_(program, {[this](QWidget* window, int line) { AwaitActive(window, line); },
+                             [this](QWidget* control) { Focus(control); },
+                             [this](const KeyChord& key) { PressKey(key); },
+                             [this](const std::string& text) { TypeText(text); },
+                             [this](const std::string& line) { Print(line); }}) {
     QApplication::setQuitOnLastWindowClosed(false);
     program_.Application().SetErrorPresenter(
         [this](const std::string& text) { Print("error " + Quoted(text)); });
@@ -147,6 +155,10 @@ void Player::AwaitActive(QWidget* window, int line) {
 
 void Player::Execute(const Action& action) {
     const int line = action.line;
+    if (const auto* compartment = std::get_if<act::Compartment>(&action.act)) {
+        compartment_.Execute(compartment->act, line);
+        return;
+    }
     AwaitActive(&program_.Form1(), line);
     const Overloaded play{
         [&](const act::Pick& pick) { Pick(pick, line); },
@@ -188,6 +200,7 @@ void Player::Execute(const Action& action) {
         [&](const act::AboutKey&) {
             throw ScriptFailure{line, "the About dialog is not open"};
         },
+        [&](const act::Compartment&) {},
     };
     std::visit(play, action.act);
 }

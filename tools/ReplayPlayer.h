@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/CompartmentPlayer.h"
 #include "tools/ReplayKeys.h"
 #include "tools/ReplayScript.h"
 
@@ -73,6 +74,7 @@ private:
     bool mismatched_ = false;
     int status_ = 0;
     std::function<void()> atEnd_;
+    CompartmentPlayer compartment_;
 };
 
 // Qt's offscreen platform, unless another is asked for: a script needs no

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <limits>
 
+#include "compartment/CodeTables.h"
+#include "compartment/LoadSource.h"
 #include "document/Utf8Text.h"
 
 namespace replay {
@@ -96,8 +99,11 @@ bool ParseKey(std::string_view word, KeyChord& chord) {
 struct Args {
     std::string control;
     std::string text;
+    std::string word;  // a field or a column of the design fire load's window
     KeyChord key;
     int factor = 0;
+    int number = 0;  // a fire-control or a measure number
+    int row = 0;
     bool on = false;
 };
 
@@ -110,6 +116,14 @@ struct Args {
 //   o  on or off
 //   t  a quoted text
 //   n  a file name: a quoted text, not empty
+// and, for the design fire load's window,
+//   F  a field of kCompartmentFields
+//   r  a risk class: a quoted text, "I", "II" or "III"
+//   s  a source of q_f: a quoted text, "inventario", an activity or "valore"
+//   x  a fire-control number, 0 (none) to 6
+//   m  a measure number, 7 to 10
+//   w  a row number, from 1
+//   l  a column of kCompartmentColumns
 // and the act it makes of them.
 struct VerbForm {
     std::string_view words;
@@ -146,8 +160,35 @@ const VerbForm kVerbs[] = {
     {"save",        "n",  kNoControl,   [](const Args& a) -> Act { return act::Save{a.text}; }},
     {"report",      "n",  kNoControl,   [](const Args& a) -> Act { return act::Report{a.text}; }},
     {"new",         "",   kNoControl,   [](const Args&) -> Act { return act::New{}; }},
+    {"compartment show",    "",    kNoControl, [](const Args&) -> Act { return act::Compartment{act::CompartmentShow{}}; }},
+    {"compartment close",   "",    kNoControl, [](const Args&) -> Act { return act::Compartment{act::CompartmentClose{}}; }},
+    {"compartment set",     "Ft",  kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentSet{a.word, a.text}}; }},
+    {"compartment risk",    "r",   kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentRisk{a.text}}; }},
+    {"compartment source",  "s",   kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentSource{a.text}}; }},
+    {"compartment control", "x",   kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentControl{a.number}}; }},
+    {"compartment measure", "m",   kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentMeasure{a.number}}; }},
+    {"compartment cell",    "wlt", kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentCell{a.row, a.word, a.text}}; }},
+    {"compartment delete",  "w",   kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentDelete{a.row}}; }},
+    {"compartment dump",    "",    kNoControl, [](const Args&) -> Act { return act::Compartment{act::CompartmentDump{}}; }},
 };
 // clang-format on
+
+// Which letters of a verb's shape stand for a quoted text.
+bool IsQuoted(char letter) {
+    return letter == 't' || letter == 'n' || letter == 'r' || letter == 's';
+}
+
+// A whole decimal number from `least` to `most`, as a word.
+bool ReadNumber(const std::string& word, int least, int most, int& number) {
+    const char* end = word.data() + word.size();
+    const auto [stop, failure] = std::from_chars(word.data(), end, number);
+    return failure == std::errc() && stop == end && number >= least && number <= most;
+}
+
+template <std::size_t Size>
+bool IsOneOf(const std::string& word, const std::array<std::string_view, Size>& words) {
+    return std::find(words.begin(), words.end(), word) != words.end();
+}
 
 // "about click" -> {"about", "click"};  "pick" -> {"pick", ""}
 std::pair<std::string_view, std::string_view> SplitVerb(std::string_view words) {
@@ -181,7 +222,7 @@ bool CheckShape(std::string_view verb, const Word* arguments, std::size_t count,
         return false;
     }
     for (std::size_t i = 0; i < count; ++i) {
-        const bool wantText = shape[i] == 't' || shape[i] == 'n';
+        const bool wantText = IsQuoted(shape[i]);
         if (arguments[i].quoted != wantText) {
             error = "argument " + std::to_string(i + 1) + " of '" + std::string(verb) +
                     "' must be " + (wantText ? "a quoted text" : "a word");
@@ -237,6 +278,41 @@ bool ReadArgument(char letter, const std::string& word, const VerbForm& form, st
         case 't':
             into.text = word;
             return true;
+        case 'F':
+            into.word = word;
+            if (IsOneOf(word, kCompartmentFields)) return true;
+            error = "unknown field '" + word + "' of the compartment";
+            return false;
+        case 'l':
+            into.word = word;
+            if (IsOneOf(word, kCompartmentColumns)) return true;
+            error = "unknown column '" + word + "' of the inventory";
+            return false;
+        case 'r':
+            into.text = word;
+            if (compartment::FindRiskClass(word)) return true;
+            error = "unknown risk class " + Quoted(word);
+            return false;
+        case 's':
+            into.text = word;
+            if (compartment::FindLoadSource(word)) return true;
+            error = "unknown source " + Quoted(word);
+            return false;
+        case 'x':
+            if (ReadNumber(word, 0, compartment::kFireControlChoices, into.number)) return true;
+            error = "unknown fire-control number '" + word + "'";
+            return false;
+        case 'm':
+            if (ReadNumber(word, compartment::kFirstOtherMeasure,
+                           compartment::kFirstOtherMeasure + compartment::kOtherMeasures - 1,
+                           into.number))
+                return true;
+            error = "unknown measure number '" + word + "'";
+            return false;
+        case 'w':
+            if (ReadNumber(word, 1, std::numeric_limits<int>::max(), into.row)) return true;
+            error = "unknown row number '" + word + "'";
+            return false;
     }
     error = "no argument of shape '" + std::string(1, letter) + "'";
     return false;
@@ -261,6 +337,35 @@ std::optional<Act> ParseAction(const std::vector<Word>& words, std::string& erro
             return std::nullopt;
     }
     return form->make(read);
+}
+
+std::string CompartmentLine(const act::CompartmentAct& act) {
+    return "compartment " +
+           std::visit(
+               Overloaded{
+                   [](const act::CompartmentShow&) { return std::string("show"); },
+                   [](const act::CompartmentClose&) { return std::string("close"); },
+                   [](const act::CompartmentSet& a) {
+                       return "set " + a.field + " " + Quoted(a.text);
+                   },
+                   [](const act::CompartmentRisk& a) { return "risk " + Quoted(a.risk); },
+                   [](const act::CompartmentSource& a) { return "source " + Quoted(a.source); },
+                   [](const act::CompartmentControl& a) {
+                       return "control " + std::to_string(a.control);
+                   },
+                   [](const act::CompartmentMeasure& a) {
+                       return "measure " + std::to_string(a.measure);
+                   },
+                   [](const act::CompartmentCell& a) {
+                       return "cell " + std::to_string(a.row) + " " + a.column + " " +
+                              Quoted(a.text);
+                   },
+                   [](const act::CompartmentDelete& a) {
+                       return "delete " + std::to_string(a.row);
+                   },
+                   [](const act::CompartmentDump&) { return std::string("dump"); },
+               },
+               act);
 }
 
 std::string Chord(const KeyChord& chord) {
@@ -325,6 +430,7 @@ std::string ScriptLine(const Act& act) {
             [](const act::Save& a) { return "save " + Quoted(a.file); },
             [](const act::Report& a) { return "report " + Quoted(a.file); },
             [](const act::New&) { return std::string("new"); },
+            [](const act::Compartment& a) { return CompartmentLine(a.act); },
         },
         act);
 }

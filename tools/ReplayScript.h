@@ -107,6 +107,14 @@ private:
     unsigned bits_ = 0;
 };
 
+// The fields of the design fire load's window that `compartment set` types
+// in, and the columns of its inventory that `compartment cell` sets, in the
+// table's order.
+inline constexpr auto kCompartmentFields =
+    std::to_array<std::string_view>({"name", "area", "value", "reason"});
+inline constexpr auto kCompartmentColumns =
+    std::to_array<std::string_view>({"material", "quantity", "unit", "heat", "m", "psi"});
+
 // What expect reads and dump prints.
 inline constexpr ControlKinds kShowingText = {ControlKind::ComboBox, ControlKind::Edit,
                                               ControlKind::Label, ControlKind::Ticks};
@@ -184,12 +192,62 @@ struct Report {
 struct New {
     bool operator==(const New&) const = default;
 };
+
+// The actions on the design fire load's window, `compartment VERB ...`.
+struct CompartmentShow {
+    bool operator==(const CompartmentShow&) const = default;
+};
+struct CompartmentClose {
+    bool operator==(const CompartmentClose&) const = default;
+};
+struct CompartmentSet {
+    std::string field;  // of kCompartmentFields
+    std::string text;
+    bool operator==(const CompartmentSet&) const = default;
+};
+struct CompartmentRisk {
+    std::string risk;  // "I", "II" or "III"
+    bool operator==(const CompartmentRisk&) const = default;
+};
+struct CompartmentSource {
+    std::string source;  // a keyword of compartment::LoadSourceChoices
+    bool operator==(const CompartmentSource&) const = default;
+};
+struct CompartmentControl {
+    int control = 0;  // 0 for none, or n of δn1 to δn6
+    bool operator==(const CompartmentControl&) const = default;
+};
+struct CompartmentMeasure {
+    int measure = 0;  // n of δn7 to δn10
+    bool operator==(const CompartmentMeasure&) const = default;
+};
+struct CompartmentCell {
+    int row = 0;         // from 1
+    std::string column;  // of kCompartmentColumns
+    std::string text;
+    bool operator==(const CompartmentCell&) const = default;
+};
+struct CompartmentDelete {
+    int row = 0;  // from 1
+    bool operator==(const CompartmentDelete&) const = default;
+};
+struct CompartmentDump {
+    bool operator==(const CompartmentDump&) const = default;
+};
+using CompartmentAct =
+    std::variant<CompartmentShow, CompartmentClose, CompartmentSet, CompartmentRisk,
+                 CompartmentSource, CompartmentControl, CompartmentMeasure, CompartmentCell,
+                 CompartmentDelete, CompartmentDump>;
+struct Compartment {
+    CompartmentAct act;
+    bool operator==(const Compartment&) const = default;
+};
 }  // namespace act
 
 using Act =
     std::variant<act::Pick, act::Type, act::Key, act::Paste, act::Clear, act::Check, act::Select,
                  act::Click, act::Dump, act::Expect, act::Trace, act::AboutClick, act::AboutKey,
-                 act::Open, act::Save, act::Report, act::New>;
+                 act::Open, act::Save, act::Report, act::New, act::Compartment>;
 
 // The handlers of a std::visit on an Act, one for each kind of act.
 template <typename... Handlers>
@@ -220,6 +278,8 @@ ParseResult ParseScript(std::string_view script);
 // act; modifiers in the order Ctrl, Shift, Alt:
 //   act::Key{"Edit1", {"End", true, true}}  -> "key Edit1 Ctrl+Shift+End"
 //   act::Expect{"ticked", "0,8"}            -> "expect ticked \"0,8\""
+//   act::Compartment{act::CompartmentCell{2, "heat", "21"}}
+//                                            -> "compartment cell 2 heat \"21\""
 std::string ScriptLine(const Act& act);
 
 // Texts in double quotes, shared with the .calcolo files (document/QuotedText.h):

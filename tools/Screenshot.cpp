@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
-// calcolo-screenshot: renders the main window, or the About dialog, into a
-// PNG file, after playing a replay script on it when one is given. Used to
-// make the pictures of the documentation from the real program.
+// calcolo-screenshot: renders the main window, the About dialog or the
+// window of the design fire load into a PNG file, after playing a replay
+// script on it when one is given. Used to make the pictures of the
+// documentation from the real program.
 //
 //   calcolo-screenshot OUT.png [SCRIPT]
 //
-// A script that ends with the About dialog open gives a picture of the dialog.
+// A script that ends with the About dialog open gives a picture of the
+// dialog; one that ends with the design fire load's window open, of that
+// window.
 #include <QApplication>
 #include <QPixmap>
 #include <iostream>
 #include <sstream>
 
+#include "app/CalculationCompartment.h"
+#include "app/CompartmentUnit.h"
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -32,9 +37,11 @@ int main(int argc, char* argv[]) {
     replay::Player player(program, std::move(*actions), ignored, std::cerr);
     bool saved = false;
     const int status = player.Run([&] {
-        QWidget* window = program.AboutForm().isVisible()
-                              ? static_cast<QWidget*>(&program.AboutForm())
-                              : &program.Form1();
+        QWidget* window = &program.Form1();
+        if (TCompartmentForm* compartment = program.Compartment().FormIfMade();
+            compartment && compartment->isVisible())
+            window = compartment;
+        if (program.AboutForm().isVisible()) window = &program.AboutForm();
         QApplication::processEvents();
         saved = window->grab().save(QString::fromLocal8Bit(argv[1]));
     });

@@ -4,10 +4,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "widgets/TAnimate.h"
-#include "widgets/TComboBox.h"
 #include "widgets/TForm.h"
 #include "widgets/TImage.h"
 
@@ -74,9 +74,12 @@ private:
 
 // Asked with the name of each class of the object's in turn, most derived
 // first; our controls declare no meta-object of their own, so they are
-// known by their C++ class. Qt's own interfaces serve everything else.
+// known by their C++ class. Every combo box, ours (TComboBox) or Qt's (the
+// lists of choices of the design fire load's window and of its table), is
+// named as a field. Qt's own interfaces serve everything else.
 QAccessibleInterface* AccessibleControl(const QString&, QObject* object) {
-    if (auto* box = dynamic_cast<TComboBox*>(object)) return new AccessibleComboBox(box);
+    // Decision: every combo box is named after its label (docs/decisions.md)
+    if (auto* box = qobject_cast<QComboBox*>(object)) return new AccessibleComboBox(box);
     if (auto* picture = dynamic_cast<TImage*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
     if (auto* animation = dynamic_cast<TAnimate*>(object))

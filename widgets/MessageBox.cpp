@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/MessageBox.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "widgets/Utf8.h"
 
 namespace {
 
-constexpr std::size_t kLongestLine = 200;
-constexpr std::size_t kKeptAtEachEnd = 80;
+// A line in a box, and in a message line under a window's fields.
+struct LineLimit {
+    std::size_t longest;
+    std::size_t keptAtEachEnd;
+};
+constexpr LineLimit kBoxLine{200, 80};
+constexpr LineLimit kMessageLine{140, 60};
 constexpr std::size_t kMostLines = 12;
 constexpr std::size_t kFirstLinesKept = 6;
 constexpr std::string_view kEllipsis = "…";
@@ -28,13 +34,13 @@ std::vector<std::size_t> CodePointStarts(std::string_view line) {
     return starts;
 }
 
-std::string ShortLine(std::string_view line) {
-    if (line.size() <= kLongestLine) return std::string(line);  // bytes >= code points
+std::string ShortLine(std::string_view line, LineLimit limit) {
+    if (line.size() <= limit.longest) return std::string(line);  // bytes >= code points
     const std::vector<std::size_t> starts = CodePointStarts(line);
-    if (starts.size() <= kLongestLine) return std::string(line);
-    std::string shortened(line.substr(0, starts[kKeptAtEachEnd]));
+    if (starts.size() <= limit.longest) return std::string(line);
+    std::string shortened(line.substr(0, starts[limit.keptAtEachEnd]));
     shortened += kCut;
-    shortened += line.substr(starts[starts.size() - kKeptAtEachEnd]);
+    shortened += line.substr(starts[starts.size() - limit.keptAtEachEnd]);
     return shortened;
 }
 
@@ -58,9 +64,16 @@ std::string BoxText(std::string_view text) {
                              i < lines.size() - (kMostLines - kFirstLinesKept - 1);
         if (dropped && i != kFirstLinesKept) continue;
         if (i) shown += '\n';
-        shown += dropped ? std::string(kEllipsis) : ShortLine(lines[i]);
+        shown += dropped ? std::string(kEllipsis) : ShortLine(lines[i], kBoxLine);
     }
     return shown;
+}
+
+std::string MessageLineText(std::string_view text) {
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\t' || c == '\r'; }, ' ');
+    return ShortLine(line, kMessageLine);
 }
 
 std::unique_ptr<QMessageBox> NewMessageBox(QMessageBox::Icon icon, const std::string& title,

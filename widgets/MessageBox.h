@@ -22,6 +22,15 @@ class QWidget;
 // Decision: message boxes show plain text, cut to fit the screen (docs/decisions.md)
 std::string BoxText(std::string_view text);
 
+// The text of a message line under a window's fields, which may quote what
+// was typed: one line (a line break or a tab in it shows as a blank), cut as
+// a box's line is when longer than 140 code points, to its first and last 60.
+//   "Riga 1, potere calorifico H «" + 200 letters a + "»: non è un numero valido."
+//     -> "Riga 1, potere calorifico H «" + 31 a + " … " + 34 a + "»: non è un numero valido."
+//   "Superficie lorda «1\n2»: non è un numero valido." -> "Superficie lorda «1 2»: ..."
+// Decision: the compartment's message line cuts a long quoted text (docs/decisions.md)
+std::string MessageLineText(std::string_view text);
+
 // A modal box with one OK button, its text shown as BoxText gives it.
 std::unique_ptr<QMessageBox> NewMessageBox(QMessageBox::Icon icon, const std::string& title,
                                            const std::string& text, QWidget* parent);

@@ -44,7 +44,9 @@ public:
     TApplication& Application() const { return application_; }
     void SetHandlerObserver(HandlerObserver observer) { observer_ = std::move(observer); }
 
-    // Moves the window to the middle of the screen's available area.
+    // Moves the window to the middle of the screen's available area; one
+    // larger than that area starts at its top-left corner, so that the
+    // title bar stays on the screen, where the window can be moved by it.
     void CenterOnScreen();
     // Shows the window modally, centred, and returns when it has been closed.
     void ShowModal();

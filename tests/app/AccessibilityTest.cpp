@@ -13,8 +13,12 @@
 #include <functional>
 #include <optional>
 
+#include "app/CalculationCompartment.h"
+#include "app/CompartmentUnit.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
+#include "compartment/CodeTables.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
@@ -53,6 +57,7 @@ protected:
             program_.Form1().findChild<QWidget*>(QString::fromLatin1(control)));
     }
 
+    ItalianLocale locale_;
     Program program_;
 };
 
@@ -120,6 +125,68 @@ TEST_F(AccessibilityTest, TheFactorsExposeTheirMarks) {
     EXPECT_FALSE(unticked->state().checked);
     EXPECT_EQ(ticked->text(QAccessible::Name).toStdString(),
               " Guardiania con tel. ad avviso automatico e impianto int. a idranti");
+}
+
+// The design fire load's window: each field by its label (or, where the
+// label is a symbol, a name of its own), the risk classes with their
+// descriptions, the table and the editors of its cells by what they hold.
+TEST_F(AccessibilityTest, TheDesignFireLoadsFieldsAreNamed) {
+    program_.ShowMainForm();
+    program_.Compartment().Show();
+    TCompartmentForm& form = *program_.Compartment().FormIfMade();
+    const struct {
+        const char* control;
+        QAccessible::Role role;
+        const char* name;
+        bool readOnly;
+    } cases[] = {
+        {"CompartmentName", QAccessible::EditableText, "Nome:", false},
+        {"GrossArea", QAccessible::EditableText, "Superficie lorda A, m²:", false},
+        {"RiskII", QAccessible::RadioButton, "Classe di rischio II", false},
+        {"FireControl", QAccessible::ComboBox, "Controllo dell'incendio:", false},
+        {"Measure9", QAccessible::CheckBox, "δn9 (0,85) Rivelazione ed allarme, livello III",
+         false},
+        {"LoadSource", QAccessible::ComboBox, "Origine di qf:", false},
+        {"DesignerValue", QAccessible::EditableText, "Valore del progettista, MJ/m²:", false},
+        {"DesignerReason", QAccessible::EditableText, "Motivazione:", false},
+        {"Inventory", QAccessible::Table, "Inventario dei materiali", false},
+        {"DeleteRow", QAccessible::Button, "Elimina riga", false},
+        {"TotalEnergy", QAccessible::EditableText, "Energia totale, MJ", true},
+        {"FireLoad", QAccessible::EditableText, "Carico d'incendio specifico qf, MJ/m²", true},
+        {"AreaFactor", QAccessible::EditableText, "δq1", true},
+        {"ProtectionFactor", QAccessible::EditableText, "δn", true},
+        {"DesignFireLoad", QAccessible::EditableText,
+         "Carico d'incendio specifico di progetto qf,d, MJ/m²", true},
+        {"LevelTwoClass", QAccessible::EditableText, "Classe minima, livello di prestazione II",
+         true},
+        {"WoodEquivalent", QAccessible::EditableText, "Legna standard equivalente, kg/m²", true},
+        {"CloseButton", QAccessible::Button, "Chiudi", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(
+            form.findChild<QWidget*>(QString::fromLatin1(c.control)));
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), c.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.name);
+        if (c.role == QAccessible::EditableText) {
+            EXPECT_EQ(accessible->state().readOnly, c.readOnly);
+        }
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.RiskI)
+                  ->text(QAccessible::Description)
+                  .toStdString(),
+              compartment::RiskClasses[0].description);
+    // The edit of a cell, named by its column and row.
+    Reactivate(form);
+    form.Inventory->setCurrentIndex(form.Inventory->model()->index(0, 4));
+    form.Inventory->setFocus(Qt::MouseFocusReason);
+    form.Inventory->edit(form.Inventory->currentIndex());
+    QAccessibleInterface* editor =
+        QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->role(), QAccessible::ComboBox);
+    EXPECT_EQ(editor->text(QAccessible::Name).toStdString(), "Fattore m, riga 1");
 }
 
 // What a screen reader is told of a window while it is open: its role, its

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -20,18 +21,16 @@
 #include <functional>
 #include <optional>
 
+#include "app/CalculationCompartment.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationMenu.h"
+#include "app/CompartmentUnit.h"
 #include "app/Program.h"
 #include "app/TorvelaMainUnit.h"
+#include "tests/app/ItalianLocale.h"
 #include "tests/widgets/ActiveWindow.h"
 
 namespace {
-
-// The figures below are written with Italian separators.
-struct ItalianLocale {
-    ItalianLocale() { ::setenv("LC_ALL", "it_IT.UTF-8", 1); }
-};
 
 class CalculationMenuTest : public ::testing::Test {
 protected:
@@ -97,10 +96,13 @@ TEST_F(CalculationMenuTest, ShortcutsWorkWhereverTheFocusIs) {
 }
 
 // The menu that an action opens, closed again as soon as it shows: whether
-// it is the commands' menu, and where its top-left corner stood.
+// it is the commands' menu, where its top-left corner stood, and whether the
+// screen's right edge pushed it to the left.
 struct MenuShown {
     bool commands = false;
     QPoint at;
+    bool atTheScreensEdge = false;
+    QAction* designFireLoad = nullptr;  // the entry that opens its window
 };
 std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
     std::optional<MenuShown> shown;
@@ -108,15 +110,46 @@ std::optional<MenuShown> MenuOpenedBy(const std::function<void()>& act) {
     QObject::connect(&watch, &QTimer::timeout, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu || shown) return;
-        shown = MenuShown{false, menu->pos()};
-        for (const QAction* action : menu->actions())
+        shown = MenuShown{false, menu->pos(),
+                          menu->geometry().right() == menu->screen()->availableGeometry().right()};
+        for (QAction* action : menu->actions()) {
             if (action->text() == u"&Nuovo") shown->commands = true;
+            if (action->text() == u"Carico d'incendio di &progetto…")
+                shown->designFireLoad = action;
+        }
         menu->close();
     });
     watch.start(0);
     act();
     QCoreApplication::processEvents();
     return shown;
+}
+
+// Ctrl+G, which no edit box takes for itself, opens the design fire load's
+// window from any field, and so does the commands' menu.
+TEST_F(CalculationMenuTest, CtrlGAndTheMenuOpenTheDesignFireLoadsWindow) {
+    const auto opened = [this] {
+        const TCompartmentForm* window = program_.Compartment().FormIfMade();
+        return window && window->isVisible();
+    };
+    for (QWidget* focus :
+         {static_cast<QWidget*>(form().Edit7), static_cast<QWidget*>(form().ComboBox1)}) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        Reactivate(form());
+        focus->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(opened());
+        EXPECT_EQ(form().Edit7->Text(), "");
+        program_.Compartment().FormIfMade()->close();
+    }
+    Reactivate(form());
+    form().Edit7->setFocus(Qt::MouseFocusReason);
+    const std::optional<MenuShown> shown = MenuOpenedBy(
+        [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier); });
+    ASSERT_TRUE(shown && shown->designFireLoad);
+    EXPECT_EQ(shown->designFireLoad->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    shown->designFireLoad->trigger();
+    EXPECT_TRUE(opened());
 }
 
 // From the keyboard the commands' menu opens at the control with the focus,
@@ -139,7 +172,9 @@ TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
         {"the Menu key's request in ComboBox2", form().ComboBox2, Ask::PlatformRequest, true},
         {"right click in Edit8", form().Edit8, Ask::RightClick, false},
     };
-    // At the screen's corner every menu fits where it is asked for.
+    // At the screen's corner every menu fits where it is asked for, but at a
+    // control near the right edge of the offscreen platform's 800 pixels,
+    // where the screen pushes it to the left, level with the control.
     form().move(0, 0);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +210,10 @@ TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
             continue;
         }
         EXPECT_EQ(shown->commands, c.commands);
-        EXPECT_TRUE(QRect(c.control->mapToGlobal(QPoint()), c.control->size()).contains(shown->at))
-            << shown->at.x() << "," << shown->at.y();
+        const QRect control(c.control->mapToGlobal(QPoint()), c.control->size());
+        const QPoint asked =
+            shown->atTheScreensEdge ? QPoint(control.left(), shown->at.y()) : shown->at;
+        EXPECT_TRUE(control.contains(asked)) << shown->at.x() << "," << shown->at.y();
     }
 }
 

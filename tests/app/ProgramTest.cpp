@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // What start-up sets up before the user acts: the window's title, size and
-// buttons, its icon, the focus, and the About dialog created hidden.
+// buttons, its icon, the focus, the About dialog created hidden, and
+// nothing of the design fire load's window, which is made on first use.
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QWindow>
 
+#include "app/CalculationCompartment.h"
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
@@ -55,6 +57,13 @@ TEST_F(ProgramTest, TheAboutDialogIsCreatedHiddenAndBorderless) {
     EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(about.size(), QSize(460, 298));
     EXPECT_EQ(about.ClientArea->geometry(), QRect(1, 1, 458, 296));
+}
+
+TEST_F(ProgramTest, NothingOfTheDesignFireLoadsWindowIsMadeAtStartUp) {
+    EXPECT_EQ(program_.Compartment().FormIfMade(), nullptr);
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_NE(window->objectName(), QStringLiteral("CompartmentForm"));
+    EXPECT_EQ(program_.Form1().findChild<QWidget*>(QStringLiteral("CompartmentForm")), nullptr);
 }
 
 }  // namespace

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: MIT
-// Both windows at the screen setting the run was started with: every control
+// The windows at the screen setting the run was started with: every control
 // where the layout puts it, scaled by one ratio; every caption with room for
 // its text; the rows of the lists whole; the pictures sharp.
 #include <gtest/gtest.h>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <fstream>
 #include <map>
 
+#include "app/CalculationCompartment.h"
+#include "app/CompartmentUnit.h"
+#include "app/InventoryModel.h"
 #include "app/Program.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "compartment/CodeTables.h"
 #include "tests/avi/ClipFixtures.h"
 
 namespace {
@@ -59,6 +66,11 @@ protected:
 
     TForm1& Form() { return program_.Form1(); }
     TQuendraAboutForm& About() { return program_.AboutForm(); }
+    TCompartmentForm& Compartment() { return CompartmentOf(program_); }
+    static TCompartmentForm& CompartmentOf(Program& program) {
+        program.Compartment().Show();
+        return *program.Compartment().FormIfMade();
+    }
     // The one ratio of the layouts' scaling, as the main window shows it.
     double Ratio() {
         return Form().width() / double(DesignedGeometry(kMainLayout).at("Form1").width());
@@ -66,6 +78,7 @@ protected:
 
     static constexpr const char* kMainLayout = CALCOLO_LAYOUTS "/TorvelaMainUnit.ui";
     static constexpr const char* kAboutLayout = CALCOLO_LAYOUTS "/QuendraAboutUnit.ui";
+    static constexpr const char* kCompartmentLayout = CALCOLO_LAYOUTS "/CompartmentUnit.ui";
 
     Program program_;
 };
@@ -81,6 +94,11 @@ const Window kWindows[] = {
      [](Program& program) -> QWidget& { return program.Form1(); }},
     {"About dialog", CALCOLO_LAYOUTS "/QuendraAboutUnit.ui",
      [](Program& program) -> QWidget& { return program.AboutForm(); }},
+    {"design fire load's window", CALCOLO_LAYOUTS "/CompartmentUnit.ui",
+     [](Program& program) -> QWidget& {
+         program.Compartment().Show();
+         return *program.Compartment().FormIfMade();
+     }},
 };
 
 TEST_F(ScalingTest, TextFollowsThePixelsPerInch) {
@@ -115,13 +133,28 @@ TEST_F(ScalingTest, EveryControlIsWhereTheLayoutPutsItScaledByOneRatio) {
     }
 }
 
+// A caption as drawn: a label that names a field shows its Alt key's "&"
+// as an underline ("&&" as one "&").
+QString ShownCaption(const QLabel& label) {
+    if (!label.buddy()) return label.text();
+    QString shown;
+    const QString text = label.text();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 TEST_F(ScalingTest, EveryCaptionHasRoomForItsText) {
     for (const Window& each : kWindows) {
         QWidget& window = each.window(program_);
         for (auto* label : window.findChildren<TLabel*>()) {
+            // (A text wrapped over lines is measured by its height, below.)
+            if (label->wordWrap()) continue;
             SCOPED_TRACE(std::string(each.name) + ": " + label->objectName().toStdString());
             const QFontMetrics metrics(label->font());
-            EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()));
+            EXPECT_GE(label->width(), metrics.horizontalAdvance(ShownCaption(*label)));
             EXPECT_GE(label->height(), metrics.height());
             EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
         }
@@ -138,10 +171,40 @@ TEST_F(ScalingTest, EveryCaptionHasRoomForItsText) {
     }
 }
 
+// The design fire load's window: its choices' captions, its wrapped texts
+// at their longest, and the inventory's rows and columns grow with the text.
+TEST_F(ScalingTest, TheDesignFireLoadsChoicesTextsAndTableHaveRoom) {
+    TCompartmentForm& form = Compartment();
+    for (QAbstractButton* choice : form.findChildren<QAbstractButton*>()) {
+        if (dynamic_cast<TButton*>(choice)) continue;
+        SCOPED_TRACE(choice->objectName().toStdString());
+        EXPECT_GE(choice->width(), choice->sizeHint().width());
+        EXPECT_GE(choice->height(), QFontMetrics(choice->font()).height());
+    }
+    for (QComboBox* list : {form.FireControl, form.LoadSource})
+        EXPECT_GE(list->height(), QFontMetrics(list->font()).height() + 4);
+    const auto fits = [](const QLabel* label) {
+        return label->heightForWidth(label->width()) <= label->height();
+    };
+    for (std::size_t i = 0; i < compartment::RiskClasses.size(); ++i) {
+        form.RiskButton(i)->click();
+        EXPECT_TRUE(fits(form.RiskDescription)) << form.RiskDescription->text().toStdString();
+    }
+    for (const QLabel* label : {form.LevelTwoNote, form.NotCovered})
+        EXPECT_TRUE(fits(label)) << label->objectName().toStdString();
+    const InventoryView* table = form.Inventory;
+    EXPECT_GE(table->verticalHeader()->defaultSectionSize(),
+              QFontMetrics(table->font()).height() + 4);
+    EXPECT_NEAR(table->horizontalHeader()->sectionSize(InventoryModel::Energy), 105 * Ratio(), 1);
+}
+
 TEST_F(ScalingTest, NoControlLiesOverAnother) {
     QList<QWidget*> controls;
     for (const auto& [name, rect] : DesignedGeometry(kMainLayout)) {
         if (name != u"Form1") controls.append(Form().findChild<QWidget*>(name));
+    }
+    for (const auto& [name, rect] : DesignedGeometry(kCompartmentLayout)) {
+        if (name != u"CompartmentForm") controls.append(Compartment().findChild<QWidget*>(name));
     }
     for (QWidget* one : controls) {
         for (QWidget* other : controls) {
@@ -234,7 +297,10 @@ TEST_F(ScalingTest, DroppedListRowsHoldALineOfText) {
 // The captions stand on the frames' top lines; every control inside lies
 // below the caption and inside the frame.
 TEST_F(ScalingTest, NothingInAGroupBoxTouchesItsFrameOrCaption) {
-    for (TGroupBox* group : {Form().GroupBox1, Form().GroupBox2}) {
+    TCompartmentForm& compartment = Compartment();
+    for (TGroupBox* group :
+         {Form().GroupBox1, Form().GroupBox2, compartment.GroupCompartment,
+          compartment.GroupMeasures, compartment.GroupFireLoad, compartment.GroupResults}) {
         const QRect inside = group->rect().adjusted(2, group->FrameTop() + 2, -2, -2);
         EXPECT_EQ(group->FrameTop(), QFontMetrics(group->font()).height() / 2 - 1);
         for (QWidget* control : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {

@@ -48,6 +48,27 @@ TEST(BoxText, CutsLongLinesAndManyLinesInTheMiddle) {
     for (const auto& c : cases) EXPECT_EQ(BoxText(c.text), c.shown) << c.name;
 }
 
+TEST(MessageLineText, KeepsOneLineAndCutsALongOneInTheMiddle) {
+    const std::string head = "Riga 1, potere calorifico H «";  // 29 characters
+    const std::string tail = "»: non è un numero valido.";     // 26 characters
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"no message", "", ""},
+        {"short", "Indicare la superficie lorda.", "Indicare la superficie lorda."},
+        {"140 characters", head + Repeated("a", 85) + tail, head + Repeated("a", 85) + tail},
+        {"141 characters", head + Repeated("a", 86) + tail,
+         head + Repeated("a", 31) + " … " + Repeated("a", 34) + tail},
+        {"a long quoted text", head + Repeated("à", 5000) + tail,
+         head + Repeated("à", 31) + " … " + Repeated("à", 34) + tail},
+        {"line breaks and tabs", "Superficie lorda «1\n2\t3\r»: non è un numero valido.",
+         "Superficie lorda «1 2 3 »: non è un numero valido."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(MessageLineText(c.text), c.shown) << c.name;
+}
+
 // Markup in a file's text or name is shown as the characters it is, and a
 // box quoting a megabyte still fits the screen with its button on it.
 TEST(NewMessageBox, ShowsPlainTextAndFitsTheScreen) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest/QTest>
 #include <stdexcept>
@@ -277,6 +279,27 @@ TEST_F(TFormTest, ControlsAreMadeWithTheFontInPixelsAndLabelsFitTheirCaptions) {
     EXPECT_EQ(form.Label->pos(), QPoint(15, 19));
     EXPECT_EQ(form.Label->size(), form.Label->sizeHint());
     EXPECT_GE(form.Label->width(), form.Label->fontMetrics().horizontalAdvance(form.Label->text()));
+}
+
+// Centred on the screen, unless it is larger than the screen: then its
+// title bar stays on it, at the top-left corner.
+TEST(TForm, CentresOnTheScreenKeepingItsTopLeftOnIt) {
+    TApplication application("Calcolo");
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        QSize size;
+        QPoint expected;
+    } cases[] = {
+        {{200, 100}, available.center() - QPoint(100, 50) + QPoint(1, 1)},
+        {available.size() + QSize(300, 20), available.topLeft()},
+    };
+    for (const auto& c : cases) {
+        TForm form(application);
+        form.resize(c.size);
+        form.CenterOnScreen();
+        EXPECT_NEAR(form.frameGeometry().left(), c.expected.x(), 1) << c.size.width();
+        EXPECT_NEAR(form.frameGeometry().top(), c.expected.y(), 1) << c.size.width();
+    }
 }
 
 }  // namespace

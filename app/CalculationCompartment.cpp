@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "app/CalculationCompartment.h"
+
+#include <QAction>
+
+#include "app/CompartmentUnit.h"
+#include "app/TorvelaMainUnit.h"
+
+CalculationCompartment::CalculationCompartment(TApplication& application, TForm1& owner,
+                                               fireload::NumberSeparators separators)
+    : application_(application),
+      owner_(owner),
+      separators_(separators),
+      showAction_(new QAction(QStringLiteral("Carico d'incendio di &progetto…"), &owner)) {
+    // Decision: Ctrl+G opens the design fire load's window (docs/decisions.md)
+    showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    showAction_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(showAction_, &QAction::triggered, &owner, [this] { Show(); });
+    owner.addAction(showAction_);
+}
+
+TCompartmentForm& CalculationCompartment::Form() {
+    if (!form_) {
+        form_ = new TCompartmentForm(application_, separators_, &owner_);
+        form_->PutInput(held_);
+        held_ = {};
+        form_->SetChangeObserver([this] {
+            if (observer_) observer_();
+        });
+        form_->CenterOnScreen();
+    }
+    return *form_;
+}
+
+void CalculationCompartment::Show() {
+    TCompartmentForm& form = Form();
+    form.show();
+    form.raise();
+    form.activateWindow();
+}
+
+document::CompartmentSnapshot CalculationCompartment::Snapshot() const {
+    if (form_) return form_->Snapshot();
+    return document::Computed(held_, separators_);
+}
+
+compartment::CompartmentInput CalculationCompartment::Input() const {
+    return form_ ? form_->Input() : held_;
+}
+
+bool CalculationCompartment::Holds(const compartment::CompartmentInput& input) const {
+    return form_ ? form_->Shows(input) : held_ == input;
+}
+
+void CalculationCompartment::Put(const compartment::CompartmentInput& input) {
+    if (form_) {
+        form_->PutInput(input);
+    } else {
+        held_ = input;
+    }
+}
+
+void CalculationCompartment::SetChangeObserver(std::function<void()> observer) {
+    observer_ = std::move(observer);
+}
