@@ -15,6 +15,7 @@
 #include "document/CalcoloMessages.h"
 #include "document/OpenedCalculation.h"
 #include "widgets/TApplication.h"
+#include "widgets/Utf8.h"
 
 CalculationFile::CalculationFile(const TApplication& application, TForm1& form,
                                  CalculationCompartment& compartment,
@@ -32,6 +33,7 @@ void CalculationFile::New() {
     const document::Snapshot empty = document::EmptySnapshot();
     PutSnapshot(form_, empty);
     compartment_.Put(empty.compartment.input);
+    info_ = {};
     // As at start-up: no factor selected, the focus in the room use.
     form_.CheckListBox1->setCurrentRow(-1);
     form_.CheckListBox1->clearSelection();
@@ -51,6 +53,7 @@ bool CalculationFile::Open(const std::string& path) {
     // Decision: opening a file never corrects a figure (docs/decisions.md)
     PutSnapshot(form_, calculation.snapshot);
     compartment_.Put(calculation.snapshot.compartment.input);
+    info_ = calculation.snapshot.info;
     path_ = path;
     Settle();
     if (!calculation.disagreements.empty())
@@ -72,7 +75,15 @@ bool CalculationFile::SaveAs(const std::string& path) {
 document::Snapshot CalculationFile::Snapshot() const {
     document::Snapshot snapshot = TakeSnapshot(form_);
     snapshot.compartment = compartment_.Snapshot();
+    snapshot.info = info_;
     return snapshot;
+}
+
+void CalculationFile::SetInfo(document::ProjectInfo info) {
+    if (info == info_) return;
+    info_ = std::move(info);
+    ShowTitle();
+    ScheduleMark();
 }
 
 std::string CalculationFile::DisplayName() const {
@@ -83,18 +94,30 @@ std::string CalculationFile::DisplayName() const {
 // The compartment is compared by its texts, in place: its figures follow
 // from them, and an inventory may have thousands of rows.
 bool CalculationFile::Modified() const {
-    return TakeSnapshot(form_) != settled_ || !compartment_.Holds(settledCompartment_);
+    return TakeSnapshot(form_) != settled_ || !compartment_.Holds(settledCompartment_) ||
+           info_ != settledInfo_;
 }
 
 void CalculationFile::Settle() {
     settled_ = TakeSnapshot(form_);
     settledCompartment_ = compartment_.Input();
-    // The start-up title stays the program's own until a file is named.
-    const QString title =
-        path_ ? QString::fromStdString(DisplayName()) + QStringLiteral("[*] — ") + programTitle_
-              : programTitle_ + QStringLiteral("[*]");
-    form_.setWindowTitle(title);
+    settledInfo_ = info_;
+    ShowTitle();
     form_.setWindowModified(false);
+}
+
+void CalculationFile::ShowTitle() {
+    const QString file = QString::fromStdString(DisplayName());
+    QString title;
+    if (!info_.room.empty()) {
+        title = FromUtf8(info_.room) + QStringLiteral(" — ") + file + QStringLiteral("[*]");
+    } else if (path_) {
+        title = file + QStringLiteral("[*] — ") + programTitle_;
+    } else {
+        // The start-up title stays the program's own until a file is named.
+        title = programTitle_ + QStringLiteral("[*]");
+    }
+    form_.setWindowTitle(title);
 }
 
 void CalculationFile::WatchChanges() {

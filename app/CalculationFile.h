@@ -50,6 +50,11 @@ public:
     // or from the start-up windows before either.
     bool Modified() const;
 
+    // The calculation's data (the dialog "Dati del calcolo"), and their
+    // change, which marks the title, and names the room in it.
+    const document::ProjectInfo& Info() const { return info_; }
+    void SetInfo(document::ProjectInfo info);
+
     // What the windows show now, and under which separators.
     document::Snapshot Snapshot() const;
     fireload::NumberSeparators Separators() const { return separators_; }
@@ -58,6 +63,9 @@ private:
     // What the window shows now becomes the calculation on file, and the
     // title names the file (Qt's "[*]" mark shows a change since).
     void Settle();
+    // "Magazzino B — progetto.calcolo[*]" when the data name the room, else
+    // "progetto.calcolo[*] — Calcolo del carico d'incendio".
+    void ShowTitle();
     // Every change of a text or a mark, in either window, marks the title
     // once the window has done with it: one comparison for all the writes
     // of a chain.
@@ -73,4 +81,6 @@ private:
     std::optional<std::string> path_;
     document::Snapshot settled_;  // the main window's part; the compartment's is apart
     compartment::CompartmentInput settledCompartment_;
+    document::ProjectInfo info_;
+    document::ProjectInfo settledInfo_;
 };

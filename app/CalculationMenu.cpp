@@ -17,6 +17,7 @@
 #include <QUrl>
 
 #include "app/CalculationCompartment.h"
+#include "app/CalculationData.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationSheet.h"
 #include "app/TorvelaMainUnit.h"
@@ -72,7 +73,7 @@ QPoint AtTheFocus(QWidget& form) {
 }  // namespace
 
 CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet,
-                                 CalculationCompartment& compartment)
+                                 CalculationCompartment& compartment, CalculationData& data)
     : QObject(&form),
       form_(form),
       file_(file),
@@ -96,6 +97,7 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
     AddCommand(QStringLiteral("&Copia risultati"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                &CalculationMenu::CopyResults);
     menu_->addSeparator();
+    menu_->addAction(data.ShowAction());
     menu_->addAction(compartment.ShowAction());
 
     // The menu from the keyboard, wherever the focus is: the Menu key and

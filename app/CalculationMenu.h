@@ -7,6 +7,7 @@
 #include <string>
 
 class CalculationCompartment;
+class CalculationData;
 class CalculationFile;
 class CalculationSheet;
 class QAction;
@@ -17,8 +18,9 @@ class TForm1;
 // keeps its layout (no menu bar): their shortcuts, a context menu on the
 // window's background (or, from the keyboard, at the control with the
 // focus), and a .calcolo file dropped anywhere on the window. The menu also
-// opens the window of the design fire load (CalculationCompartment, whose
-// shortcut the main window has in calcolo-replay too).
+// opens the dialog of the calculation's data (CalculationData) and the
+// window of the design fire load (CalculationCompartment), whose shortcuts
+// the main window has in calcolo-replay too.
 // The commands ask for names with Qt's file dialogs, which remember the
 // last folder for as long as the program runs, and leave the work to
 // CalculationFile and CalculationSheet. Before the window's calculation
@@ -31,7 +33,7 @@ public:
     using SaveQuestion = std::function<SaveAnswer(const std::string& name)>;
 
     CalculationMenu(TForm1& form, CalculationFile& file, CalculationSheet& sheet,
-                    CalculationCompartment& compartment);
+                    CalculationCompartment& compartment, CalculationData& data);
 
     // Opens the file at `path` in place of the window's calculation, once
     // its unsaved changes are saved or set aside.

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "app/CalculationCompartment.h"
+#include "app/CalculationData.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationMenu.h"
 #include "app/CalculationSheet.h"
@@ -32,10 +33,11 @@ void Program::CreateForms() {
     compartment_ = std::make_unique<CalculationCompartment>(application_, *form1_, separators_);
     file_ = std::make_unique<CalculationFile>(application_, *form1_, *compartment_, separators_);
     sheet_ = std::make_unique<CalculationSheet>(application_, *file_);
+    data_ = std::make_unique<CalculationData>(*form1_, *file_);
 }
 
 void Program::InstallCommands() {
-    if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_, *compartment_);
+    if (!menu_) menu_ = new CalculationMenu(*form1_, *file_, *sheet_, *compartment_, *data_);
 }
 
 void Program::OpenArguments(int argc, char* const* argv) {

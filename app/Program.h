@@ -8,6 +8,7 @@
 #include "widgets/TApplication.h"
 
 class CalculationCompartment;
+class CalculationData;
 class CalculationFile;
 class CalculationMenu;
 class CalculationSheet;
@@ -45,6 +46,8 @@ public:
     CalculationFile& File() { return *file_; }
     // The calculation's compartment and its window (after CreateForms).
     CalculationCompartment& Compartment() { return *compartment_; }
+    // The calculation's data and their dialog (after CreateForms).
+    CalculationData& Data() { return *data_; }
     CalculationSheet& Sheet() { return *sheet_; }
 
     // The commands' shortcuts, the window's context menu and file drops.
@@ -65,6 +68,7 @@ private:
     // The About dialog is a window of its own, owned by the main window.
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<CalculationCompartment> compartment_;
+    std::unique_ptr<CalculationData> data_;
     std::unique_ptr<CalculationFile> file_;
     std::unique_ptr<CalculationSheet> sheet_;
     CalculationMenu* menu_ = nullptr;  // owned by the main window

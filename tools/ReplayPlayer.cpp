@@ -5,17 +5,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
+#include <cctype>
 
+#include "app/CalculationData.h"
 #include "app/CalculationFile.h"
 #include "app/CalculationSheet.h"
 #include "app/Program.h"
+#include "app/ProjectInfoDialog.h"
 #include "app/QuendraAboutUnit.h"
 #include "app/TorvelaMainUnit.h"
 #include "app/WindowSnapshot.h"
+#include "document/InfoLines.h"
 #include "document/TickedList.h"
 #include "tools/ReplayKeys.h"
 #include "widgets/Utf8.h"
@@ -194,6 +200,10 @@ void Player::Execute(const Action& action) {
         [&](const act::Save& save) { program_.File().SaveAs(save.file); },
         [&](const act::Report& report) { program_.Sheet().ExportPdf(report.file); },
         [&](const act::New&) { program_.File().New(); },
+        [&](const act::Info& info) { SetInfo(info, line); },
+        [&](const act::InfoDump&) {
+            for (const std::string& text : document::InfoLines(program_.File().Info())) Print(text);
+        },
         [&](const act::AboutClick&) {
             throw ScriptFailure{line, "the About dialog is not open"};
         },
@@ -336,6 +346,34 @@ void Player::Dump(int line) {
     Print(std::string("Animate1 ") + (form.Animate1->isHidden() ? "hidden " : "visible ") +
           std::to_string(form.Animate1->width()) + "x" + std::to_string(form.Animate1->height()));
     Print(std::string("Image1 ") + (form.Image1->isHidden() ? "hidden" : "visible"));
+}
+
+// As a person fills the dialog in: Ctrl+I in the main window, the field
+// clicked, its text selected and typed over, then OK.
+void Player::SetInfo(const act::Info& info, int line) {
+    const bool notes = info.field == "note";
+    if (info.text.find('\t') != std::string::npos ||
+        (!notes && info.text.find('\n') != std::string::npos))
+        throw ScriptFailure{
+            line, "the field " + info.field + " takes no " + (notes ? "tab" : "tab or new line")};
+    PressKey(KeyChord{"I", true, false, false});
+    ProjectInfoDialog* dialog = program_.Data().DialogIfMade();
+    if (!dialog || !dialog->isVisible())
+        throw ScriptFailure{line, "the dialog of the calculation's data did not open"};
+    AwaitActive(dialog, line);
+    auto* field = dialog->findChild<QWidget*>(
+        FromUtf8(notes ? std::string("Note")
+                       : std::string(1, static_cast<char>(std::toupper(info.field[0]))) +
+                             info.field.substr(1)));
+    if (!field) throw ScriptFailure{line, "the dialog has no field " + info.field};
+    field->setFocus(Qt::MouseFocusReason);
+    PressKey(KeyChord{"A", true, false, false});
+    if (info.text.empty()) {
+        PressKey(KeyChord{"Delete"});
+    } else {
+        TypeText(info.text);
+    }
+    QTest::mouseClick(dialog->Buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
 void Player::Expect(const act::Expect& expect, int line) {

@@ -56,6 +56,7 @@ private:
     void ClickFactor(int factor, bool inTheTickBox, int line);
     void ClickAbout(const std::string& name, int line);
     void Dump(int line);
+    void SetInfo(const act::Info& info, int line);
     void Expect(const act::Expect& expect, int line);
     QWidget* ControlNamed(const std::string& name, int line) const;
     QLineEdit* TextPartOf(const std::string& name, int line) const;

@@ -11,6 +11,7 @@
 
 #include "compartment/CodeTables.h"
 #include "compartment/LoadSource.h"
+#include "document/ProjectInfo.h"
 #include "document/Utf8Text.h"
 
 namespace replay {
@@ -124,6 +125,8 @@ struct Args {
 //   m  a measure number, 7 to 10
 //   w  a row number, from 1
 //   l  a column of kCompartmentColumns
+// and, for the calculation's data,
+//   I  a field of document::kProjectInfoFields
 // and the act it makes of them.
 struct VerbForm {
     std::string_view words;
@@ -160,6 +163,8 @@ const VerbForm kVerbs[] = {
     {"save",        "n",  kNoControl,   [](const Args& a) -> Act { return act::Save{a.text}; }},
     {"report",      "n",  kNoControl,   [](const Args& a) -> Act { return act::Report{a.text}; }},
     {"new",         "",   kNoControl,   [](const Args&) -> Act { return act::New{}; }},
+    {"info dump",   "",   kNoControl,   [](const Args&) -> Act { return act::InfoDump{}; }},
+    {"info",        "It", kNoControl,   [](const Args& a) -> Act { return act::Info{a.word, a.text}; }},
     {"compartment show",    "",    kNoControl, [](const Args&) -> Act { return act::Compartment{act::CompartmentShow{}}; }},
     {"compartment close",   "",    kNoControl, [](const Args&) -> Act { return act::Compartment{act::CompartmentClose{}}; }},
     {"compartment set",     "Ft",  kNoControl, [](const Args& a) -> Act { return act::Compartment{act::CompartmentSet{a.word, a.text}}; }},
@@ -282,6 +287,11 @@ bool ReadArgument(char letter, const std::string& word, const VerbForm& form, st
             into.word = word;
             if (IsOneOf(word, kCompartmentFields)) return true;
             error = "unknown field '" + word + "' of the compartment";
+            return false;
+        case 'I':
+            into.word = word;
+            if (document::FindProjectInfoField(word)) return true;
+            error = "unknown field '" + word + "' of the calculation's data";
             return false;
         case 'l':
             into.word = word;
@@ -430,6 +440,8 @@ std::string ScriptLine(const Act& act) {
             [](const act::Save& a) { return "save " + Quoted(a.file); },
             [](const act::Report& a) { return "report " + Quoted(a.file); },
             [](const act::New&) { return std::string("new"); },
+            [](const act::Info& a) { return "info " + a.field + " " + Quoted(a.text); },
+            [](const act::InfoDump&) { return std::string("info dump"); },
             [](const act::Compartment& a) { return CompartmentLine(a.act); },
         },
         act);

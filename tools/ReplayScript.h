@@ -192,6 +192,17 @@ struct Report {
 struct New {
     bool operator==(const New&) const = default;
 };
+// The calculation's data: `info FIELD "TEXT"` types TEXT into a field of
+// the dialog "Dati del calcolo" (document::kProjectInfoFields) and
+// confirms it; `info dump` prints them.
+struct Info {
+    std::string field;
+    std::string text;
+    bool operator==(const Info&) const = default;
+};
+struct InfoDump {
+    bool operator==(const InfoDump&) const = default;
+};
 
 // The actions on the design fire load's window, `compartment VERB ...`.
 struct CompartmentShow {
@@ -244,10 +255,10 @@ struct Compartment {
 };
 }  // namespace act
 
-using Act =
-    std::variant<act::Pick, act::Type, act::Key, act::Paste, act::Clear, act::Check, act::Select,
-                 act::Click, act::Dump, act::Expect, act::Trace, act::AboutClick, act::AboutKey,
-                 act::Open, act::Save, act::Report, act::New, act::Compartment>;
+using Act = std::variant<act::Pick, act::Type, act::Key, act::Paste, act::Clear, act::Check,
+                         act::Select, act::Click, act::Dump, act::Expect, act::Trace,
+                         act::AboutClick, act::AboutKey, act::Open, act::Save, act::Report,
+                         act::New, act::Info, act::InfoDump, act::Compartment>;
 
 // The handlers of a std::visit on an Act, one for each kind of act.
 template <typename... Handlers>

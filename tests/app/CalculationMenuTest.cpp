@@ -285,6 +285,13 @@ TEST_F(CalculationMenuTest, TheTitleMarksUnsavedChanges) {
     EXPECT_EQ(ShownTitle(), "alberghi.calcolo* — Calcolo del carico d'incendio");
     QTest::keyClick(form().Edit7, Qt::Key_Backspace);
     EXPECT_EQ(ShownTitle(), "alberghi.calcolo — Calcolo del carico d'incendio");
+    // The room, once the calculation's data name it, leads the title.
+    document::ProjectInfo info;
+    info.room = "Sala colazioni";
+    program_.File().SetInfo(info);
+    EXPECT_EQ(ShownTitle(), "Sala colazioni — alberghi.calcolo*");
+    ASSERT_TRUE(program_.File().SaveAs(FilePath("alberghi").toStdString()));
+    EXPECT_EQ(ShownTitle(), "Sala colazioni — alberghi.calcolo");
 }
 
 // New, Open, a drop, a file named on the command line and closing the
