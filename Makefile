@@ -104,7 +104,10 @@ screenshots: build
 	$(AT_144DPI) $(SCREENSHOT) docs/compartment-144dpi.png docs/compartment.replay
 	$(SCREENSHOT) docs/calcolo-focus.png docs/focus.replay
 	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-report docs/esempio.calcolo -o $(BUILD)/esempio.pdf
-	pdftoppm -png -r 80 -f 1 -l 1 -singlefile $(BUILD)/esempio.pdf docs/report-page1
+	LC_ALL=it_IT.UTF-8 $(BUILD)/tools/calcolo-report docs/magazzino.calcolo -o $(BUILD)/magazzino.pdf
+	rm -f docs/sheet-esempio-*.png docs/sheet-magazzino-*.png
+	pdftoppm -png -r 60 $(BUILD)/esempio.pdf docs/sheet-esempio
+	pdftoppm -png -r 60 $(BUILD)/magazzino.pdf docs/sheet-magazzino
 
 # Draws the still picture, the About picture and the icons again.
 pictures: deps
