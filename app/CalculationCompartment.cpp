@@ -5,18 +5,16 @@
 
 #include "app/CompartmentUnit.h"
 #include "app/TorvelaMainUnit.h"
+#include "app/WindowCommand.h"
 
 CalculationCompartment::CalculationCompartment(TApplication& application, TForm1& owner,
                                                fireload::NumberSeparators separators)
     : application_(application),
       owner_(owner),
       separators_(separators),
-      showAction_(new QAction(QStringLiteral("Carico d'incendio di &progetto…"), &owner)) {
-    // Decision: Ctrl+G opens the design fire load's window (docs/decisions.md)
-    showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    showAction_->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(showAction_, &QAction::triggered, &owner, [this] { Show(); });
-    owner.addAction(showAction_);
+      // Decision: Ctrl+G opens the design fire load's window (docs/decisions.md)
+      showAction_(AddWindowCommand(owner, QStringLiteral("Carico d'incendio di &progetto…"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_G), owner, [this] { Show(); })) {
 }
 
 TCompartmentForm& CalculationCompartment::Form() {

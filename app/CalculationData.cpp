@@ -6,16 +6,14 @@
 #include "app/CalculationFile.h"
 #include "app/ProjectInfoDialog.h"
 #include "app/TorvelaMainUnit.h"
+#include "app/WindowCommand.h"
 
 CalculationData::CalculationData(TForm1& owner, CalculationFile& file)
     : owner_(owner),
       file_(file),
-      showAction_(new QAction(QStringLiteral("&Dati del calcolo…"), &owner)) {
-    // Decision: Ctrl+I opens the calculation's data (docs/decisions.md)
-    showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    showAction_->setShortcutContext(Qt::WindowShortcut);
-    QObject::connect(showAction_, &QAction::triggered, &owner, [this] { Show(); });
-    owner.addAction(showAction_);
+      // Decision: Ctrl+I opens the calculation's data (docs/decisions.md)
+      showAction_(AddWindowCommand(owner, QStringLiteral("&Dati del calcolo…"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_I), owner, [this] { Show(); })) {
 }
 
 void CalculationData::Show() {

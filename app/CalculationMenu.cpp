@@ -21,6 +21,7 @@
 #include "app/CalculationFile.h"
 #include "app/CalculationSheet.h"
 #include "app/TorvelaMainUnit.h"
+#include "app/WindowCommand.h"
 #include "widgets/MessageBox.h"
 #include "widgets/TApplication.h"
 
@@ -122,11 +123,8 @@ CalculationMenu::CalculationMenu(TForm1& form, CalculationFile& file, Calculatio
 
 QAction* CalculationMenu::AddCommand(const QString& text, const QKeySequence& shortcut,
                                      void (CalculationMenu::*command)()) {
-    auto* action = new QAction(text, &form_);
-    action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
-    form_.addAction(action);
+    QAction* action =
+        AddWindowCommand(form_, text, shortcut, *this, [this, command] { (this->*command)(); });
     menu_->addAction(action);
     return action;
 }

@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "classification/FireResistance.h"
+#include "tests/document/FileLines.h"
 #include "tests/document/Snapshots.h"
 
 namespace document {
@@ -26,22 +27,7 @@ using testing::AlberghiSnapshot;
 using testing::PianoforteSnapshot;
 
 // The example of the format's description, byte for byte.
-constexpr std::string_view kExample =
-    "calcolo 1\n"
-    "separators \",\" \".\"\n"
-    "ComboBox1 \"Alberghi\"\n"
-    "ComboBox3 \"\"\n"
-    "Edit7 \"\"\n"
-    "Edit8 \"\"\n"
-    "Label11 \"Quantità:\"\n"
-    "Edit1 \"340,00\"\n"
-    "Edit2 \"18,40\"\n"
-    "Edit3 \"-12,00\"\n"
-    "Edit4 \"0,57\"\n"
-    "Edit5 \"10,49\"\n"
-    "ComboBox2 \"Resistenza meccanica, Tenuta a gas e fiamme, Isolamento termico\"\n"
-    "Edit6 \"REI 15\"\n"
-    "ticked \"27\"\n";
+const std::string kExample = "calcolo 1\n" + std::string(testing::kAlberghiLines);
 
 // The bytes with their line `number` (1-based) replaced by `line`, or, past
 // the last line, with `line` appended; an empty `line` removes it.
@@ -145,7 +131,7 @@ TEST(ReadCalcolo, AcceptsWhatAPersonOrAnotherSystemMakesOfTheFile) {
     }
     std::string reversed = "calcolo 1\n";
     {
-        std::string_view rest = kExample.substr(kExample.find('\n') + 1);
+        std::string_view rest = std::string_view(kExample).substr(kExample.find('\n') + 1);
         std::string lines;
         while (!rest.empty()) {
             const auto end = rest.find('\n');
@@ -172,7 +158,7 @@ TEST(ReadCalcolo, AcceptsWhatAPersonOrAnotherSystemMakesOfTheFile) {
         {"blanks around a line", ExampleWith(8, "\t Edit1   \"340,00\" \t")},
         {"blanks between separators", ExampleWith(2, "separators\t\",\"\".\"")},
         {"no blank before the text", ExampleWith(8, "Edit1\"340,00\"")},
-        {"no final line end", std::string(kExample.substr(0, kExample.size() - 1))},
+        {"no final line end", kExample.substr(0, kExample.size() - 1)},
         {"exactly 1 MiB", exactlyTheLimit},
     };
     for (const auto& c : cases) {
@@ -188,12 +174,7 @@ TEST(ReadCalcolo, RefusesTheWholeFileNamingTheLineAtFault) {
     constexpr std::string_view kFirstLine = "la prima riga deve essere «calcolo 1» o «calcolo 2»";
     const std::string tooLarge =
         std::string(kExample) + "#" + std::string(kMaxCalcoloBytes - kExample.size(), 'x') + "\n";
-    const struct {
-        const char* name;
-        std::string bytes;
-        int line;
-        std::string_view reason;
-    } cases[] = {
+    const testing::RefusalCase cases[] = {
         // The first line: the format and its version.
         {"empty file", "", 1, kFirstLine},
         {"no version", ExampleWith(1, "calcolo"), 1, kFirstLine},
@@ -310,12 +291,7 @@ TEST(ReadCalcolo, RefusesTheWholeFileNamingTheLineAtFault) {
         // The size.
         {"1 MiB and one byte", tooLarge, 0, "il file supera 1 MiB"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CalcoloReading read = ReadCalcolo(c.bytes);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read));
-        EXPECT_EQ(std::get<Refusal>(read), (Refusal{c.line, std::string(c.reason)}));
-    }
+    testing::ExpectRefusals(cases);
 }
 
 TEST(ReadCalcolo, TellsTheFirstFaultInLineOrderAndAMissingLineLast) {

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "document/CalcoloFormat.h"
+#include "tests/document/FileLines.h"
 #include "tests/document/Snapshots.h"
 
 namespace document {
@@ -19,22 +20,6 @@ namespace {
 using fireload::kItalianSeparators;
 using testing::AlberghiSnapshot;
 using testing::MagazzinoCompartment;
-
-constexpr std::string_view kMainLines =
-    "separators \",\" \".\"\n"
-    "ComboBox1 \"Alberghi\"\n"
-    "ComboBox3 \"\"\n"
-    "Edit7 \"\"\n"
-    "Edit8 \"\"\n"
-    "Label11 \"Quantità:\"\n"
-    "Edit1 \"340,00\"\n"
-    "Edit2 \"18,40\"\n"
-    "Edit3 \"-12,00\"\n"
-    "Edit4 \"0,57\"\n"
-    "Edit5 \"10,49\"\n"
-    "ComboBox2 \"Resistenza meccanica, Tenuta a gas e fiamme, Isolamento termico\"\n"
-    "Edit6 \"REI 15\"\n"
-    "ticked \"27\"\n";
 
 // The compartment of the contract's dump example, as its window shows it.
 constexpr std::string_view kCompartmentLines =
@@ -64,15 +49,12 @@ Snapshot WithCompartment() {
 }
 
 std::string Version2() {
-    return "calcolo 2\n" + std::string(kMainLines) + std::string(kCompartmentLines);
+    return "calcolo 2\n" + std::string(testing::kAlberghiLines) + std::string(kCompartmentLines);
 }
 
 // The version 2 file with its compartment line `from` replaced by `to` ("" removes it).
 std::string Version2With(std::string_view from, std::string_view to) {
-    std::string bytes = Version2();
-    const std::size_t at = bytes.find(from);
-    bytes.replace(at, bytes.find('\n', at) + 1 - at, to.empty() ? "" : std::string(to) + "\n");
-    return bytes;
+    return testing::WithLineReplaced(Version2(), from, to);
 }
 
 TEST(CompartmentLines, AreWrittenAfterTheWindowsAndReadBackTheSame) {
@@ -88,25 +70,22 @@ TEST(CompartmentLines, AnUntouchedCompartmentIsNotWritten) {
     Snapshot snapshot = AlberghiSnapshot();
     snapshot.compartment = Computed({}, kItalianSeparators);
     ASSERT_EQ(snapshot.compartment.figures.figures.protectionFactor, "1,00");
-    EXPECT_EQ(WriteCalcolo(snapshot, kItalianSeparators), "calcolo 1\n" + std::string(kMainLines));
+    EXPECT_EQ(WriteCalcolo(snapshot, kItalianSeparators),
+              "calcolo 1\n" + std::string(testing::kAlberghiLines));
 }
 
 TEST(CompartmentLines, AVersion2FileWithoutThemHasAnUntouchedCompartment) {
-    const CalcoloReading read = ReadCalcolo("calcolo 2\n" + std::string(kMainLines));
+    const CalcoloReading read = ReadCalcolo("calcolo 2\n" + std::string(testing::kAlberghiLines));
     ASSERT_TRUE(std::holds_alternative<CalcoloFile>(read)) << std::get<Refusal>(read).reason;
     EXPECT_TRUE(IsUntouched(std::get<CalcoloFile>(read).snapshot.compartment));
 }
 
 TEST(CompartmentLines, AMalformedLineRefusesTheFileWhole) {
     const std::string row = "compartment row 1 \"Legno standard\" \"1000\" \"kg\" \"18,48\"";
-    const struct {
-        const char* name;
-        std::string bytes;
-        int line;
-        std::string_view reason;
-    } cases[] = {
-        {"in version 1", "calcolo 1\n" + std::string(kMainLines) + std::string(kCompartmentLines),
-         16, "il controllo «compartment» non esiste"},
+    const testing::RefusalCase cases[] = {
+        {"in version 1",
+         "calcolo 1\n" + std::string(testing::kAlberghiLines) + std::string(kCompartmentLines), 16,
+         "il controllo «compartment» non esiste"},
         {"an unknown field", Version2With("compartment name", "compartment nome \"x\""), 16,
          "il compartimento non ha il campo «nome»"},
         {"a field twice", Version2With("compartment area", "compartment name \"x\""), 17,
@@ -151,13 +130,7 @@ TEST(CompartmentLines, AMalformedLineRefusesTheFileWhole) {
                       "\"18,48\" \"0,8\" \"1\" \"\""),
          24, "«compartment row»: il fattore m «0,8» non è una delle scelte"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CalcoloReading read = ReadCalcolo(c.bytes);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read));
-        EXPECT_EQ(std::get<Refusal>(read).line, c.line);
-        EXPECT_EQ(std::get<Refusal>(read).reason, c.reason);
-    }
+    testing::ExpectRefusals(cases);
 }
 
 }  // namespace

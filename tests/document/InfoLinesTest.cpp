@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "document/CalcoloFormat.h"
+#include "tests/document/FileLines.h"
 #include "tests/document/Snapshots.h"
 
 namespace document {
@@ -65,29 +66,16 @@ TEST(InfoLines, AreAllThereOrRefused) {
     snapshot.info = Magazzino();
     const std::string bytes = WriteCalcolo(snapshot, kItalianSeparators);
     const auto without = [&](std::string_view line, std::string_view with) {
-        std::string changed = bytes;
-        const std::size_t at = changed.find(line);
-        changed.replace(at, changed.find('\n', at) + 1 - at, std::string(with));
-        return changed;
+        return testing::WithLineReplaced(bytes, line, with);
     };
-    const struct {
-        const char* name;
-        std::string bytes;
-        int line;
-        std::string_view reason;
-    } cases[] = {
+    const testing::RefusalCase cases[] = {
         {"a field missing", without("info luogo", ""), 0, "manca la riga «info luogo»"},
-        {"an unknown field", without("info luogo", "info paese \"Milano\"\n"), 22,
+        {"an unknown field", without("info luogo", "info paese \"Milano\""), 22,
          "i dati del calcolo non hanno il campo «paese»"},
-        {"a field twice", without("info luogo", "info data \"oggi\"\n"), 23,
+        {"a field twice", without("info luogo", "info data \"oggi\""), 23,
          "«info data» compare due volte"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const CalcoloReading read = ReadCalcolo(c.bytes);
-        ASSERT_TRUE(std::holds_alternative<Refusal>(read));
-        EXPECT_EQ(std::get<Refusal>(read), (Refusal{c.line, std::string(c.reason)}));
-    }
+    testing::ExpectRefusals(cases);
 }
 
 }  // namespace
