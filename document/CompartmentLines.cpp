@@ -156,7 +156,7 @@ std::vector<std::string> CompartmentLines(const CompartmentSnapshot& c) {
                 std::string line = LineName(kRowName) + " " + std::to_string(r + 1);
                 for (const std::string* cell : {&row.material, &row.quantity, &row.unit, &row.heat,
                                                 &row.combustion, &row.limitation, &energy})
-                    line += " " + Quoted(*cell);
+                    line.append(" ").append(Quoted(*cell));
                 lines.push_back(std::move(line));
             }
         }

@@ -82,8 +82,9 @@ TEST_F(AccessibilityTest, EveryFieldHasTheNameOfItsLabelWhateverItHolds) {
         ASSERT_NE(accessible, nullptr);
         EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), field.name);
         EXPECT_EQ(accessible->state().readOnly, field.readOnly);
-        if (field.text && accessible->role() == QAccessible::ComboBox)
+        if (field.text && accessible->role() == QAccessible::ComboBox) {
             EXPECT_EQ(accessible->text(QAccessible::Value).toStdString(), field.text);
+        }
     }
 }
 

@@ -191,7 +191,8 @@ TEST_F(CalculationMenuTest, TheKeyboardOpensTheCommandsAtTheFocusedControl) {
                     QTest::keyClick(focus, Qt::Key_F10, Qt::ShiftModifier);
                     break;
                 case Ask::PlatformRequest: {
-                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2));
+                    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                              focus->mapToGlobal(QPoint(2, 2)));
                     QApplication::sendEvent(focus, &request);
                     break;
                 }

@@ -35,7 +35,9 @@ inline constexpr std::string_view kAlberghiLines =
 // line `by` ("" removes it).
 inline std::string WithLineReplaced(std::string bytes, std::string_view start,
                                     std::string_view by) {
-    std::size_t at = bytes.starts_with(start) ? 0 : bytes.find("\n" + std::string(start)) + 1;
+    std::string afterALineEnd = "\n";
+    afterALineEnd.append(start);
+    const std::size_t at = bytes.starts_with(start) ? 0 : bytes.find(afterALineEnd) + 1;
     const std::size_t end = bytes.find('\n', at) + 1;
     bytes.replace(at, end - at, by.empty() ? "" : std::string(by) + "\n");
     return bytes;

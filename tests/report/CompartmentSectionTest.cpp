@@ -112,7 +112,9 @@ TEST(CompartmentSectionTest, SaysWhereQfComesFromAndWhoseHeatValuesItUses) {
         SCOPED_TRACE(c.name);
         const Sheet sheet = SheetOf(c.compartment);
         EXPECT_EQ(testing::Value(sheet, c.label), c.value);
-        if (!c.note.empty()) EXPECT_TRUE(Has(testing::Notes(sheet), c.note));
+        if (!c.note.empty()) {
+            EXPECT_TRUE(Has(testing::Notes(sheet), c.note));
+        }
     }
 }
 

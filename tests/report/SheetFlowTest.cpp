@@ -68,7 +68,7 @@ protected:
 };
 
 Sheet WithBlocks(std::vector<Block> blocks) {
-    return {"Foglio di prova", {{"File", "prova.calcolo"}}, {{"1. Prova", std::move(blocks)}}};
+    return {"Foglio di prova", {{"File", "prova.calcolo"}}, {{"1. Prova", std::move(blocks)}}, ""};
 }
 
 struct LongText {
@@ -162,7 +162,7 @@ std::string Repeated(const std::string& word, int count) {
 // page, then the place to sign: as `lead` grows, the headings, the tables
 // and the place to sign come at every height of a page.
 Sheet ManySections(int lead) {
-    Sheet sheet{"Foglio di prova", {{"File", "prova.calcolo"}}, {}};
+    Sheet sheet{"Foglio di prova", {{"File", "prova.calcolo"}}, {}, ""};
     for (int s = 0; s < 8; ++s) {
         Section section{"Parte " + std::to_string(s + 1), {}};
         section.blocks.push_back(Paragraph{Repeated("testo", 12 + (s * 53 + lead) % 260)});
@@ -173,7 +173,7 @@ Sheet ManySections(int lead) {
         section.blocks.push_back(LabelValueTable({{"risultato", "3"}}, true));
         sheet.sections.push_back(std::move(section));
     }
-    sheet.sections.push_back({"", {Signature{"Il tecnico"}}});
+    sheet.sections.push_back({"", {Signature{"Il tecnico", {}}}});
     return sheet;
 }
 

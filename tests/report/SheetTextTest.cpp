@@ -26,7 +26,8 @@ const Sheet kSheet{
              {{"Altezza", "+2"}, {"Squadra interna", "-25"}},
              true},
        Paragraph{"Nessun altro."}}},
-     {"", {Signature{"Il tecnico"}}}}};
+     {"", {Signature{"Il tecnico", {}}}}},
+    ""};
 
 TEST(SheetTextTest, PadsTheTablesAndWrapsTheText) {
     EXPECT_EQ(SheetText(kSheet),
