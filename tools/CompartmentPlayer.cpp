@@ -18,6 +18,7 @@
 #include "app/TorvelaMainUnit.h"
 #include "compartment/CodeTables.h"
 #include "compartment/LoadSource.h"
+#include "document/CompartmentLines.h"
 #include "tools/ReplayPlayer.h"
 #include "widgets/Utf8.h"
 
@@ -197,41 +198,29 @@ void CompartmentPlayer::ClickIndicator(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, at.center());
 }
 
+// The lines a file would hold, read from what the window shows (its fields,
+// the table's cells and the figure boxes), then the message line, which a
+// file does not keep.
 void CompartmentPlayer::Dump(TCompartmentForm& form) {
-    const auto print = [this](std::string_view name, const std::string& text) {
-        hands_.print("compartment " + std::string(name) + " " + Quoted(text));
-    };
-    const compartment::CompartmentFields fields = form.Fields();
-    print("name", form.CompartmentName->Text());
-    print("area", form.GrossArea->Text());
-    print("risk", fields.riskClass);
-    print("source", std::string(compartment::ChoiceOf(fields.source).keyword));
-    print("value", form.DesignerValue->Text());
-    print("reason", form.DesignerReason->Text());
-    print("control", std::to_string(fields.fireControl));
-    std::string measures;
-    for (std::size_t i = 0; i < form.Measures().size(); ++i) {
-        if (!form.Measures()[i]->isChecked()) continue;
-        if (!measures.empty()) measures += ",";
-        measures += std::to_string(compartment::kFirstOtherMeasure + static_cast<int>(i));
-    }
-    print("measures", measures);
+    document::CompartmentSnapshot shown{form.Input(), {}};
     const InventoryModel& model = form.Model();
-    for (int row = 0; row < model.BlankRow(); ++row) {
-        std::string line = "compartment row " + std::to_string(row + 1);
-        for (int column = 0; column < InventoryModel::kColumns; ++column)
-            line += " " + Quoted(model.Text(row, static_cast<InventoryModel::Column>(column)));
-        hands_.print(line);
-    }
-    const std::pair<const char*, TEdit*> figures[] = {
-        {"energy", form.TotalEnergy},     {"qf", form.FireLoad},
-        {"dq1", form.AreaFactor},         {"dq2", form.RiskFactor},
-        {"dn", form.ProtectionFactor},    {"qfd", form.DesignFireLoad},
-        {"class3", form.LevelThreeClass}, {"class2", form.LevelTwoClass},
-        {"wood", form.WoodEquivalent},
+    for (int row = 0; row < model.BlankRow(); ++row)
+        shown.figures.rowEnergies.push_back(model.Text(row, InventoryModel::Energy));
+    compartment::CompartmentFigures& figures = shown.figures.figures;
+    const std::pair<std::string*, const TEdit*> boxes[] = {
+        {&figures.totalEnergy, form.TotalEnergy},
+        {&figures.fireLoad, form.FireLoad},
+        {&figures.areaFactor, form.AreaFactor},
+        {&figures.riskFactor, form.RiskFactor},
+        {&figures.protectionFactor, form.ProtectionFactor},
+        {&figures.designFireLoad, form.DesignFireLoad},
+        {&figures.levelThreeClass, form.LevelThreeClass},
+        {&figures.levelTwoClass, form.LevelTwoClass},
+        {&figures.woodEquivalent, form.WoodEquivalent},
     };
-    for (const auto& [name, field] : figures) print(name, field->Text());
-    print("message", form.Message->text().toStdString());
+    for (const auto& [figure, box] : boxes) *figure = box->Text();
+    for (const std::string& line : document::CompartmentLines(shown)) hands_.print(line);
+    hands_.print("compartment message " + Quoted(form.Message->text().toStdString()));
 }
 
 }  // namespace replay
