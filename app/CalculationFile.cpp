@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTimer>
+#include <utility>
 #include <variant>
 
 #include "app/CalculationCompartment.h"
@@ -83,7 +84,7 @@ void CalculationFile::SetInfo(document::ProjectInfo info) {
     if (info == info_) return;
     info_ = std::move(info);
     ShowTitle();
-    ScheduleMark();
+    ScheduleMark(Changed::Info);
 }
 
 std::string CalculationFile::DisplayName() const {
@@ -102,6 +103,8 @@ void CalculationFile::Settle() {
     settled_ = TakeSnapshot(form_);
     settledCompartment_ = compartment_.Input();
     settledInfo_ = info_;
+    mainWindowDiffers_ = false;
+    compartmentDiffers_ = false;
     ShowTitle();
     form_.setWindowModified(false);
 }
@@ -121,18 +124,24 @@ void CalculationFile::ShowTitle() {
 }
 
 void CalculationFile::WatchChanges() {
+    const auto mainWindowChanged = [this] { ScheduleMark(Changed::MainWindow); };
     for (QLineEdit* edit : form_.findChildren<QLineEdit*>())
-        QObject::connect(edit, &QLineEdit::textChanged, &form_, [this] { ScheduleMark(); });
-    QObject::connect(form_.CheckListBox1, &QListWidget::itemChanged, &form_,
-                     [this] { ScheduleMark(); });
-    compartment_.SetChangeObserver([this] { ScheduleMark(); });
+        QObject::connect(edit, &QLineEdit::textChanged, &form_, mainWindowChanged);
+    QObject::connect(form_.CheckListBox1, &QListWidget::itemChanged, &form_, mainWindowChanged);
+    compartment_.SetChangeObserver([this] { ScheduleMark(Changed::Compartment); });
 }
 
-void CalculationFile::ScheduleMark() {
+void CalculationFile::ScheduleMark(Changed part) {
+    mainWindowToCompare_ |= part == Changed::MainWindow;
+    compartmentToCompare_ |= part == Changed::Compartment;
     if (markScheduled_) return;
     markScheduled_ = true;
     QTimer::singleShot(0, &form_, [this] {
         markScheduled_ = false;
-        form_.setWindowModified(Modified());
+        if (std::exchange(mainWindowToCompare_, false))
+            mainWindowDiffers_ = TakeSnapshot(form_) != settled_;
+        if (std::exchange(compartmentToCompare_, false))
+            compartmentDiffers_ = !compartment_.Holds(settledCompartment_);
+        form_.setWindowModified(mainWindowDiffers_ || compartmentDiffers_ || info_ != settledInfo_);
     });
 }

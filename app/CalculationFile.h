@@ -68,11 +68,18 @@ private:
     void ShowTitle();
     // Every change of a text or a mark, in either window, marks the title
     // once the window has done with it: one comparison for all the writes
-    // of a chain.
+    // of a chain, and only of the window that changed, so that a keystroke
+    // in the main window never compares a compartment of thousands of rows.
+    enum class Changed { MainWindow, Compartment, Info };
     void WatchChanges();
-    void ScheduleMark();
+    void ScheduleMark(Changed part);
 
     bool markScheduled_ = false;
+    bool mainWindowToCompare_ = false;
+    bool compartmentToCompare_ = false;
+    // Whether each window differed from the calculation on file when last compared.
+    bool mainWindowDiffers_ = false;
+    bool compartmentDiffers_ = false;
     const TApplication& application_;
     TForm1& form_;
     CalculationCompartment& compartment_;

@@ -144,6 +144,27 @@ TEST_F(CompartmentWindowTest, TheTitleMarksAChangeOfTheCompartmentAndNewClearsIt
     EXPECT_TRUE(program_.Form1().isWindowModified());
 }
 
+// Each window is compared again when it changes, and only then: a change
+// in the main window undone leaves the compartment's change marked, until
+// that one is undone too.
+TEST_F(CompartmentWindowTest, TheMarkKeepsEachWindowsChangeUntilThatWindowUndoesIt) {
+    TCompartmentForm& form = Opened();
+    TForm1& main = program_.Form1();
+    const auto type = [](QWidget* field, Qt::Key key) {
+        field->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(field, key);
+        QCoreApplication::processEvents();
+    };
+    type(form.GrossArea, Qt::Key_6);
+    type(main.Edit8, Qt::Key_5);
+    ASSERT_EQ(main.Edit8->Text(), "5");
+    type(main.Edit8, Qt::Key_Backspace);
+    EXPECT_TRUE(main.isWindowModified());
+    type(form.GrossArea, Qt::Key_Backspace);
+    EXPECT_FALSE(main.isWindowModified());
+    EXPECT_FALSE(program_.File().Modified());
+}
+
 // Before the window is made the compartment is held; made, the window
 // shows it, and New replaces it without opening the window.
 TEST_F(CompartmentWindowTest, TheWindowShowsWhatWasHeldBeforeItWasMade) {
