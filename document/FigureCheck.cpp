@@ -86,6 +86,12 @@ std::string Recomputed(const DerivedFigure& figure, const Snapshot& s,
 }  // namespace
 
 std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparators separators) {
+    if (IsUntouched(snapshot.compartment)) return CheckFigures(snapshot, separators, {});
+    return CheckFigures(snapshot, separators, Computed(snapshot.compartment.input, separators));
+}
+
+std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparators separators,
+                                       const CompartmentSnapshot& computedCompartment) {
     std::vector<Disagreement> disagreements;
     for (const DerivedFigure& figure : kDerivedFigures) {
         const std::string& inFile = snapshot.*figure.field.text;
@@ -98,9 +104,8 @@ std::vector<Disagreement> CheckFigures(const Snapshot& snapshot, NumberSeparator
     }
     if (IsUntouched(snapshot.compartment)) return disagreements;
     // The compartment's figures follow from its texts alone.
-    const CompartmentSnapshot again = Computed(snapshot.compartment.input, separators);
     const std::vector<CompartmentFigureText> inFile = CompartmentFigureTexts(snapshot.compartment);
-    const std::vector<CompartmentFigureText> computed = CompartmentFigureTexts(again);
+    const std::vector<CompartmentFigureText> computed = CompartmentFigureTexts(computedCompartment);
     for (std::size_t i = 0; i < inFile.size() && i < computed.size(); ++i)
         if (*inFile[i].text != *computed[i].text)
             disagreements.push_back({inFile[i].name, *inFile[i].text, *computed[i].text});

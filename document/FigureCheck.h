@@ -44,6 +44,12 @@ struct Disagreement {
 //   "Abiti" beside Label11 "Quantità, mc:" -> {Label11, "Quantità, mc:", "Quantità, Kg:"}
 std::vector<Disagreement> CheckFigures(const Snapshot& snapshot,
                                        fireload::NumberSeparators separators);
+// The same, given the compartment already computed again from its texts
+// (Computed; anything when it is untouched), for whoever keeps it too:
+// opening a file does.
+std::vector<Disagreement> CheckFigures(const Snapshot& snapshot,
+                                       fireload::NumberSeparators separators,
+                                       const CompartmentSnapshot& computedCompartment);
 
 // The field as the window labels it, for messages and the sheet, which
 // never name a control's internal name:

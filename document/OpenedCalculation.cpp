@@ -7,11 +7,17 @@ namespace document {
 
 OpenedCalculation OpenedUnder(const CalcoloFile& file, fireload::NumberSeparators current) {
     OpenedCalculation opened{ConvertSeparators(file.snapshot, file.separators, current), {}};
-    opened.disagreements = CheckFigures(opened.snapshot, current);
+    CompartmentSnapshot& compartment = opened.snapshot.compartment;
+    if (IsUntouched(compartment)) {
+        opened.disagreements = CheckFigures(opened.snapshot, current);
+        return opened;
+    }
+    // Computed once, checked against and then kept.
     // Decision: the compartment's figures are always those computed from its texts
     // (docs/decisions.md)
-    CompartmentSnapshot& compartment = opened.snapshot.compartment;
-    if (!IsUntouched(compartment)) compartment = Computed(std::move(compartment.input), current);
+    CompartmentSnapshot computed = Computed(compartment.input, current);
+    opened.disagreements = CheckFigures(opened.snapshot, current, computed);
+    compartment = std::move(computed);
     return opened;
 }
 

@@ -65,6 +65,12 @@ Signature SignatureOf(const document::ProjectInfo& info, const SheetContext& con
 
 Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
                  const SheetContext& context) {
+    return BuildSheet(snapshot, separators, context, document::CheckFigures(snapshot, separators));
+}
+
+Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
+                 const SheetContext& context,
+                 const std::vector<document::Disagreement>& disagreements) {
     const std::string file = context.fileName.value_or("calcolo non salvato");
     Sheet sheet{
         "Calcolo del carico d'incendio",
@@ -74,8 +80,6 @@ Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators 
          {"Programma", context.program}},
         {},
         file + " · stampato il " + context.dateTime + " · " + context.program};
-    const std::vector<document::Disagreement> disagreements =
-        document::CheckFigures(snapshot, separators);
     Disagreeing marks;
     for (const document::Disagreement& d : disagreements) marks.insert(d.field);
     if (!disagreements.empty()) sheet.sections.push_back(DisagreementWarning(disagreements));

@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "document/FigureCheck.h"
 #include "document/Snapshot.h"
 #include "fireload/NumberSeparators.h"
 #include "report/Sheet.h"
@@ -46,5 +48,9 @@ struct SheetContext {
 //   and "Ogni cifra segue dai dati ..." in section 5.
 Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
                  const SheetContext& context);
+// The same, given what CheckFigures found, for whoever reports it too.
+Sheet BuildSheet(const document::Snapshot& snapshot, fireload::NumberSeparators separators,
+                 const SheetContext& context,
+                 const std::vector<document::Disagreement>& disagreements);
 
 }  // namespace report

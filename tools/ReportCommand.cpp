@@ -221,19 +221,18 @@ int ExportFiles(const Command& command, fireload::NumberSeparators current, std:
                                         : document::Calculation::AnotherInput));
             continue;
         }
+        const document::Snapshot& snapshot = std::get<document::OpenedCalculation>(opened).snapshot;
+        // Figures the file had otherwise but the sheet prints recomputed, the
+        // compartment's, are no fault of the sheet: it is checked as printed.
+        const auto disagreements = document::CheckFigures(snapshot, current);
         const report::Sheet sheet =
-            report::BuildSheet(std::get<document::OpenedCalculation>(opened).snapshot, current,
-                               report::CurrentSheetContext(file));
+            report::BuildSheet(snapshot, current, report::CurrentSheetContext(file), disagreements);
         if (const auto error = report::WritePdf(sheet, pdf)) {
             refuse(error->message);
             continue;
         }
         if (const auto made = io::IdentityOf(pdf)) written.insert(*made);
-        // Written, but not a sheet to sign as it is: said, and the status
-        // tells. (Figures the file had otherwise but the sheet prints
-        // recomputed, the compartment's, are no fault of the sheet.)
-        const auto disagreements =
-            document::CheckFigures(std::get<document::OpenedCalculation>(opened).snapshot, current);
+        // Written, but not a sheet to sign as it is: said, and the status tells.
         if (!disagreements.empty())
             refuse("il foglio " + pdf + " è scritto, ma riporta cifre non coerenti con i dati: " +
                    DisagreementList(disagreements) + ".");
