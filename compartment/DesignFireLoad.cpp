@@ -6,6 +6,7 @@
 
 #include "compartment/ExactText.h"
 #include "compartment/TypedDecimal.h"
+#include "fireload/NumberText.h"
 
 namespace compartment {
 
@@ -17,8 +18,8 @@ constexpr int kProtectionDecimals = kFactorDecimals * (1 + kOtherMeasures);
 // A is read in millionths.
 constexpr int kAreaDecimals = 6;
 static_assert(kMillionths == 1'000'000);
-// 18,48 MJ per kg of standard wood, in hundredths.
-constexpr int kStandardWoodHundredths = 1848;
+// MJ per kg of standard wood, the main window's own constant, exactly.
+constexpr fireload::DecimalConstant kWood = fireload::kStandardWood;
 
 mpq_class Fraction(const mpz_class& numerator, const mpz_class& denominator) {
     mpq_class fraction(numerator, denominator);
@@ -106,12 +107,13 @@ std::optional<mpq_class> FireLoad(const CompartmentFields& fields,
     collected.figures.totalEnergy =
         RoundedScaledText(totals.energy, kEnergyDecimals, collected.separators);
     if (!areaMillionths) return std::nullopt;
-    // Σ g·H / A ÷ 18,48, with g·H in 10^-12 MJ and 18,48 in hundredths.
+    // Σ g·H / A ÷ 18,48, with g·H in 10^-12 MJ and 18,48 scaled to an integer.
     const mpz_class area = ExactInteger(*areaMillionths);
-    collected.figures.woodEquivalent = RoundedText(
-        Fraction(totals.heatContent * 100,
-                 area * PowerOfTen(kHeatContentDecimals - kAreaDecimals) * kStandardWoodHundredths),
-        collected.separators);
+    collected.figures.woodEquivalent =
+        RoundedText(Fraction(totals.heatContent * PowerOfTen(kWood.decimals),
+                             area * PowerOfTen(kHeatContentDecimals - kAreaDecimals) *
+                                 ExactInteger(kWood.scaled)),
+                    collected.separators);
     return Fraction(totals.energy, area * PowerOfTen(kEnergyDecimals - kAreaDecimals));
 }
 
